@@ -1,0 +1,29 @@
+#include "ResourceTexts.h"
+
+#include <array>
+
+namespace {
+
+std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
+    "Invalid Date",
+    "Invalid Month",
+    "Invalid Day of the Week",
+    "Invalid Date/Time",
+    "Invalid Time",
+    "Invalid argument to date encode",
+    "Invalid argument to time encode",
+    "Division by Zero",
+    "Value must be > 0",
+    "Value must be <= 1",
+    "Cannot Raise 0 to a Negative Power",
+    "Not Defined for that Value",
+    "Angle Magnitude Too Large",
+};
+
+} // namespace
+
+const std::string& ResourceText(ResText id) { return texts[static_cast<size_t>(id)]; }
+
+void SetResourceText(ResText id, std::string text) {
+  texts[static_cast<size_t>(id)] = std::move(text);
+}
