@@ -1,0 +1,4 @@
+#include "ConversionSettings.h"
+
+bool BlankZeroResults = false;
+bool ShowPlusSign = false;

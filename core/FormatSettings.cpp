@@ -1,0 +1,6 @@
+#include "FormatSettings.h"
+
+FormatSettings& CurrentFormatSettings() {
+  static FormatSettings settings;
+  return settings;
+}
