@@ -7,34 +7,59 @@
 
 namespace {
 
-std::vector<TDateTime> RandomDays(size_t count) {
-  std::mt19937 rng(20120530);
-  std::uniform_int_distribution<int> day(MinDateDay, MaxDateDay);
-  std::vector<TDateTime> days(count);
-  for (auto& d : days)
-    d = day(rng);
+constexpr size_t BatchSize = 4096;
+
+const std::vector<TDateTime>& RandomDays() {
+  static const std::vector<TDateTime> days = [] {
+    std::mt19937 rng(20120530);
+    std::uniform_int_distribution<int> day(MinDateDay, MaxDateDay);
+    std::vector<TDateTime> v(BatchSize);
+    for (auto& d : v)
+      d = day(rng);
+    return v;
+  }();
   return days;
 }
 
+// Reports the time of one call: each iteration runs a batch of calls on random days.
+void PerCall(benchmark::State& state) {
+  state.counters["per_call"] = benchmark::Counter(
+      BatchSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_LoopBaseline(benchmark::State& state) {
+  const auto& days = RandomDays();
+  for (auto _ : state)
+    for (TDateTime day : days)
+      benchmark::DoNotOptimize(day);
+  PerCall(state);
+}
+BENCHMARK(BM_LoopBaseline);
+
 void BM_DecodeDateFast(benchmark::State& state) {
-  const auto days = RandomDays(4096);
-  size_t i = 0;
-  for (auto _ : state) {
-    Word y, m, d;
-    DecodeDateFast(days[i++ & 4095], y, m, d);
-    benchmark::DoNotOptimize(y + m + d);
-  }
+  const auto& days = RandomDays();
+  for (auto _ : state)
+    for (TDateTime day : days) {
+      Word y, m, d;
+      DecodeDateFast(day, y, m, d);
+      benchmark::DoNotOptimize(y);
+      benchmark::DoNotOptimize(m);
+      benchmark::DoNotOptimize(d);
+    }
+  PerCall(state);
 }
 BENCHMARK(BM_DecodeDateFast);
 
 void BM_DateToISOWeek(benchmark::State& state) {
-  const auto days = RandomDays(4096);
-  size_t i = 0;
-  for (auto _ : state) {
-    int week, year;
-    DateToISOWeek(days[i++ & 4095], week, year);
-    benchmark::DoNotOptimize(week + year);
-  }
+  const auto& days = RandomDays();
+  for (auto _ : state)
+    for (TDateTime day : days) {
+      int week, year;
+      DateToISOWeek(day, week, year);
+      benchmark::DoNotOptimize(week);
+      benchmark::DoNotOptimize(year);
+    }
+  PerCall(state);
 }
 BENCHMARK(BM_DateToISOWeek);
 

@@ -5,7 +5,6 @@
 #include "Errors.h"
 #include "QAVKITGlobals.h"
 
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -114,13 +113,6 @@ TDateTime AddSpan(double days, TDateTime date) {
 
 // ---- Day numbers and the time of day -------------------------------------------------------
 
-int DayNumber(TDateTime date) {
-  // Values far outside the calendar saturate instead of overflowing the conversion.
-  if (!(date > INT_MIN / 2) || !(date < INT_MAX / 2))
-    return date > 0 ? INT_MAX / 2 : INT_MIN / 2;
-  return static_cast<int>(date);
-}
-
 double TimeOfDay(TDateTime date) {
   const double fraction = std::fabs(date - std::trunc(date));
   return std::isfinite(fraction) ? fraction : 0.0;
@@ -148,7 +140,7 @@ TDateTime EncodeDateChecked(int year, int month, int day) {
   return DayFromCivil(year, month, day);
 }
 
-// The fast decode: integer arithmetic on the March-based year, no validation.
+// The classic integer decode on the March-based year, no validation.
 void DecodeDateInt(TDateTime date, std::int32_t& year, std::int32_t& month, std::int32_t& day) {
   const long long j = 4LL * DayNumber(date) + 2775599;
   const long long c = j / 146097;
@@ -164,19 +156,6 @@ void DecodeDateInt(TDateTime date, std::int32_t& year, std::int32_t& month, std:
   } else {
     month = static_cast<std::int32_t>(m + 3);
   }
-}
-
-void DecodeDateFast(TDateTime date, Word& year, Word& month, Word& day) {
-  const int t = DayNumber(date);
-  const int j = 4 * t + 2775599;
-  const int c = j / 146097;
-  const int d = (j - 146097 * c) / 4;
-  const int y = (4 * d + 3) / 1461;
-  const int e = (4 * d + 3 - 1461 * y + 4) / 4;
-  const int m = (5 * e - 3) / 153;
-  day = static_cast<Word>((5 * e - 3 - 153 * m + 5) / 5);
-  year = static_cast<Word>(100 * c + y + (m > 9));
-  month = static_cast<Word>(m > 9 ? m - 9 : m + 3);
 }
 
 void SafeDecodeDate(TDateTime date, Word& year, Word& month, Word& day) {

@@ -11,7 +11,7 @@
 // ---- Day numbers and the time of day -------------------------------------------------------
 
 // The day number of a value: its whole part truncated toward zero.
-int DayNumber(TDateTime date);
+inline int DayNumber(TDateTime date);
 // The time of day of a value, 0 <= t < 1 (the absolute value of the fraction).
 double TimeOfDay(TDateTime date);
 // Joins a day number and a time of day by the sign rule: before day 0 the time is subtracted.
@@ -25,7 +25,7 @@ TDateTime LinearToDateTime(double linear);
 
 TDateTime EncodeDateChecked(int year, int month, int day);
 void DecodeDateInt(TDateTime date, std::int32_t& year, std::int32_t& month, std::int32_t& day);
-void DecodeDateFast(TDateTime date, Word& year, Word& month, Word& day);
+inline void DecodeDateFast(TDateTime date, Word& year, Word& month, Word& day);
 void SafeDecodeDate(TDateTime date, Word& year, Word& month, Word& day);
 void SafeDecodeTime(TDateTime date, Word& hour, Word& min, Word& sec, Word& msec);
 // The platform's time encode: "Invalid argument to time encode" for a field out of range.
@@ -119,3 +119,33 @@ bool SameDateTime(TDateTime date1, TDateTime date2);
 bool IsWorkingDay(TDateTime date);
 // Working days d with startDate <= d <= endDate, both ends counted; 0 when start is after end.
 int WorkingDaysBetween(TDateTime endDate, TDateTime startDate);
+
+// ---- The two routines on every screen's and calendar cell's path, inlined -----------------
+
+inline int DayNumber(TDateTime date) {
+  // Values far outside the calendar saturate instead of overflowing the conversion.
+  constexpr double limit = 1 << 29;
+  if (!(date > -limit && date < limit))
+    return date > 0 ? static_cast<int>(limit) : -static_cast<int>(limit);
+  return static_cast<int>(date);
+}
+
+// The fast decode, by Neri and Schneider's Euclidean affine functions ("Euclidean affine
+// functions and their application to calendar algorithms", 2022): integer arithmetic only, no
+// validation. The count runs from 1 March of year -1600 so that every value stays unsigned;
+// days outside the calendar give meaningless but defined results.
+inline void DecodeDateFast(TDateTime date, Word& year, Word& month, Word& day) {
+  constexpr std::uint32_t fromMarchMinus1600 = 693899u + 4u * 146097u;
+  const std::uint32_t n = static_cast<std::uint32_t>(DayNumber(date)) + fromMarchMinus1600;
+  const std::uint32_t n1 = 4 * n + 3;
+  const std::uint32_t century = n1 / 146097;
+  const std::uint32_t n2 = n1 % 146097 / 4 * 4 + 3;
+  const std::uint64_t p2 = std::uint64_t{2939745} * n2;
+  const std::uint32_t yearOfCentury = static_cast<std::uint32_t>(p2 >> 32);
+  const std::uint32_t dayOfYear = static_cast<std::uint32_t>(p2) / 2939745 / 4; // 0 = 1 March
+  const std::uint32_t n3 = 2141 * dayOfYear + 197913;
+  const std::uint32_t january = dayOfYear >= 306;
+  year = static_cast<Word>(100 * century + yearOfCentury + january - 1600);
+  month = static_cast<Word>((n3 >> 16) - 12 * january);
+  day = static_cast<Word>((n3 & 0xFFFF) / 2141 + 1);
+}
