@@ -1,16 +1,69 @@
 #include "Computus.h"
 
+#include "CalendarMath.h"
+#include "FixedDays.h"
+#include "JulianCalendar.h"
 #include "QAVKITDateTime.h"
 
-// Gregorian computus (the Meeus/Jones/Butcher form); every quotient is of non-negative values.
-TDateTime EasterSundayOf(int year) {
-  const int g = year % 19;
-  const int c = year / 100;
-  const int h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;
-  const int i = h - (h / 28) * (1 - (29 / (h + 1)) * ((21 - g) / 11));
-  const int j = (year + year / 4 + i + 2 - c + c / 4) % 7;
-  const int l = i - j;
-  const int month = 3 + (l + 40) / 44;
-  const int day = l + 28 - 31 * (month / 4);
-  return EncodeDateChecked(year, month, day);
+namespace {
+
+struct MonthDay {
+  int Month;
+  int Day;
+};
+
+// Gregorian computus (the Meeus/Jones/Butcher form); every quotient is of non-negative values
+// for years 1..9999.
+constexpr MonthDay GregorianEaster(std::int64_t year) {
+  const std::int64_t g = year % 19;
+  const std::int64_t c = year / 100;
+  const std::int64_t h = (c - c / 4 - (8 * c + 13) / 25 + 19 * g + 15) % 30;
+  const std::int64_t i = h - (h / 28) * (1 - (29 / (h + 1)) * ((21 - g) / 11));
+  const std::int64_t j = (year + year / 4 + i + 2 - c + c / 4) % 7;
+  const std::int64_t l = i - j;
+  const std::int64_t month = 3 + (l + 40) / 44;
+  return {static_cast<int>(month), static_cast<int>(l + 28 - 31 * (month / 4))};
 }
+static_assert(GregorianEaster(2012).Month == 4 && GregorianEaster(2012).Day == 8);
+static_assert(GregorianEaster(1818).Month == 3 && GregorianEaster(1818).Day == 22);
+
+// Julian computus (Meeus): the Orthodox Easter in the Julian calendar.
+constexpr MonthDay JulianEaster(std::int64_t year) {
+  const std::int64_t a = year % 4;
+  const std::int64_t b = year % 7;
+  const std::int64_t c = year % 19;
+  const std::int64_t d = (19 * c + 15) % 30;
+  const std::int64_t e = (2 * a + 4 * b - d + 34) % 7;
+  return {static_cast<int>((d + e + 114) / 31), static_cast<int>((d + e + 114) % 31 + 1)};
+}
+static_assert(JulianEaster(2012).Month == 4 && JulianEaster(2012).Day == 2);
+
+} // namespace
+
+int GoldenNumber(int year) { return static_cast<int>(FloorMod(year, 19)) + 1; }
+
+int Epact(int year) {
+  const std::int64_t century = FloorQuot(year, 100) + 1;
+  const std::int64_t epact = FloorMod(11 * (GoldenNumber(year) - 1), 30) +
+                             FloorQuot(8 * century + 5, 25) - FloorQuot(3 * century, 4) + 8;
+  return static_cast<int>(FloorMod(epact - 1, 30)) + 1;
+}
+
+int GregorianEasterFixed(int year) {
+  const MonthDay easter = GregorianEaster(year);
+  return GregorianToFixed(year, easter.Month, easter.Day);
+}
+
+int JulianEasterFixed(int year) {
+  const MonthDay easter = JulianEaster(year);
+  return JulianToFixed(year, easter.Month, easter.Day);
+}
+
+TDateTime EasterSundayOf(int year) {
+  const MonthDay easter = GregorianEaster(year);
+  return EncodeDateChecked(year, easter.Month, easter.Day);
+}
+
+TDateTime EasterSundayOfDate(TDateTime date) { return EasterSundayOf(YearOfDateInt(date)); }
+
+TDateTime GoodFridayOf(int year) { return EasterSundayOf(year) - 2; }
