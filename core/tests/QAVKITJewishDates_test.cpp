@@ -78,6 +78,33 @@ TEST(JewishNewYear, StepsBackOneDayForSunset) {
             -1373427 + JewishElapsedDays(5773) + JewishYearLengthCorrection(5773));
 }
 
+// The new year by the molad of Tishri and the four postponements, counted the traditional way:
+// parts from 6 pm on the Sunday evening that starts the week of the first molad (BaHaRaD:
+// Monday, 5 hours, 204 parts), months of 29 days 12 hours 793 parts.
+int NewYearByPostponements(int year) {
+  constexpr long long PartsPerDay = 25920;
+  constexpr long long PartsPerHour = 1080;
+  const long long months = (235LL * year - 234) / 19;
+  const long long molad = PartsPerDay + 5 * PartsPerHour + 204 + months * 765433;
+  long long day = molad / PartsPerDay; // 0 = the Sunday of the first week
+  const long long time = molad % PartsPerDay;
+  const int dow = static_cast<int>(day % 7); // 0 = Sunday
+  if (time >= 18 * PartsPerHour)
+    day += 1; // molad zaken: a molad at noon or later
+  else if (!IsJewishLeapYear(year) && dow == 2 && time >= 9 * PartsPerHour + 204)
+    day += 2; // GaTaRaD: a common year's Tuesday molad from 9 h 204 p waits for Thursday
+  else if (IsJewishLeapYear(year - 1) && dow == 1 && time >= 15 * PartsPerHour + 589)
+    day += 1; // BeTUTaKPaT: after a leap year, a Monday molad from 15 h 589 p moves to Tuesday
+  if (day % 7 == 0 || day % 7 == 3 || day % 7 == 5)
+    day += 1; // lo ADU: never Sunday, Wednesday or Friday
+  return static_cast<int>(-1373428 + day);
+}
+
+TEST(JewishNewYear, AgreesWithTheMoladAndTheFourPostponementsInEveryYear) {
+  for (int year = 1; year <= 10100; ++year)
+    ASSERT_EQ(JewishNewYear(year), NewYearByPostponements(year)) << year;
+}
+
 struct FestivalCase {
   const char* name;
   int (*festival)(int, bool);
