@@ -18,6 +18,8 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     "Cannot Raise 0 to a Negative Power",
     "Not Defined for that Value",
     "Angle Magnitude Too Large",
+    "Kronvel Pro v1.1.3",
+    "\u00A9 2026 Norhollow Works. All rights reserved.",
 };
 
 } // namespace

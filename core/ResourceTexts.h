@@ -18,6 +18,8 @@ enum class ResText {
   ZeroToNegativePower,
   NotDefinedForValue,
   AngleTooLarge,
+  ProgramCaption,
+  OwnershipNotice,
   Count
 };
 

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libicu-dev
   tzdata xvfb xauth x11-utils poppler-utils clang-format
   fonts-dejavu-core
+  libqt6svg6
 )
 
 missing=()

@@ -1,0 +1,214 @@
+#include "Main.h"
+
+#include "DurationList.h"
+#include "MainNavigation.h"
+#include "NavigationBar.h"
+#include "PortableBuild.h"
+#include "ResourceTexts.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int IBarWidth = 174;
+constexpr int BottomPanelHeight = 46;
+const QColor Cream(255, 251, 240);
+
+const char* const HintText =
+    "Hold your Mouse over the various fields to receive Hints about what is happening.";
+const char* const WebSite = "https://norhollow-works.example/kronvel-pro";
+
+QString Res(ResText id) { return QString::fromStdString(ResourceText(id)); }
+
+} // namespace
+
+TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
+  setObjectName("MainForm");
+  QFont font(QStringLiteral("Verdana"));
+  font.setPixelSize(12);
+  setFont(font);
+  setMinimumSize(MinWidth, MinHeight);
+
+  IBar = new TNavigationBar(IBarWidth);
+  BuildMainNavigation(*IBar);
+  FD = new QStackedWidget;
+  FD->setObjectName("FD");
+  BottomPanel = BuildBottomPanel();
+
+  auto* right = new QVBoxLayout;
+  right->setContentsMargins(0, 0, 0, 0);
+  right->setSpacing(0);
+  right->addWidget(FD, 1);
+  right->addWidget(BottomPanel);
+  auto* central = new QWidget;
+  auto* columns = new QHBoxLayout(central);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(2);
+  columns->addWidget(IBar);
+  columns->addLayout(right, 1);
+  setCentralWidget(central);
+
+  connect(IBar, &TNavigationBar::itemClicked, this, &TMainForm::IBarItemClick);
+  connect(IBar, &TNavigationBar::panelOpened, this, &TMainForm::IBarPanelOpen);
+  // Key preview: the window sees key presses before its controls do.
+  qApp->installEventFilter(this);
+
+  FormCreate();
+}
+
+TMainForm::~TMainForm() { FormDestroy(); }
+
+void TMainForm::FormCreate() {
+  PlaceWindow(FirstStartLeft, FirstStartTop, 0, 0);
+  IBar->setCurrentIndex(0);
+  ReserveDurationList();
+}
+
+void TMainForm::FormActivate() {
+  UpdateCaption();
+  UpdatePreferences();
+  SelectNavItem(FModule);
+  IBarItemClick(FModule);
+}
+
+void TMainForm::FormDestroy() {
+  qApp->removeEventFilter(this);
+  // Embedded windows go first, so that what they hand back is in place before anything is saved.
+  while (FD->count() > 0) {
+    QWidget* page = FD->widget(0);
+    FD->removeWidget(page);
+    delete page;
+  }
+}
+
+void TMainForm::PlaceWindow(int left, int top, int width, int height) {
+  move(left, top);
+  resize(std::max(width, MinWidth), std::max(height, MinHeight));
+}
+
+void TMainForm::UpdateCaption() {
+  QString caption = Res(ResText::ProgramCaption);
+  if (PortableBuild)
+    caption += QStringLiteral(" [Portable]");
+  setWindowTitle(caption);
+}
+
+void TMainForm::UpdatePreferences() { CopyrightLbl->setText(Res(ResText::OwnershipNotice)); }
+
+void TMainForm::IBarItemClick(int tag) {
+  if (tag >= NavTag::YearCalcs && tag <= NavTag::DateTimeCalcs)
+    FModule = tag;
+}
+
+void TMainForm::IBarPanelOpen(int panel) {
+  // Opening the Calculations panel always shows a calculation screen: the one last chosen.
+  if (IBar->panelTag(panel) == NavTag::CalculationsPanel) {
+    IBar->selectItem(FModule);
+    IBarItemClick(FModule);
+  }
+}
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+  const bool keyPress = event->type() == QEvent::KeyPress;
+  if (!keyPress && event->type() != QEvent::ShortcutOverride)
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  if (!widget || widget->window() != this)
+    return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!keyPress) {
+    // Claim our keys before any shortcut of a control can take them.
+    if (KeyTag(*key) == 0)
+      return false;
+    key->accept();
+    return true;
+  }
+  return FormKeyDown(*key);
+}
+
+void TMainForm::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (!FActivated) {
+    FActivated = true;
+    FormActivate();
+  }
+}
+
+bool TMainForm::FormKeyDown(const QKeyEvent& key) {
+  const int tag = KeyTag(key);
+  if (tag == 0)
+    return false;
+  SelectNavItem(tag);
+  IBarItemClick(tag);
+  return true;
+}
+
+int TMainForm::KeyTag(const QKeyEvent& key) const {
+  struct KeyItem {
+    int key;
+    Qt::KeyboardModifiers modifiers;
+    int tag; // 0: the calculation screen last chosen
+  };
+  static const KeyItem Keys[] = {
+      {Qt::Key_F10, Qt::NoModifier, NavTag::About},
+      {Qt::Key_F2, Qt::ShiftModifier, 0},
+      {Qt::Key_F3, Qt::ShiftModifier, NavTag::OptionsUI},
+      {Qt::Key_F4, Qt::ShiftModifier, NavTag::OptionsHints},
+      {Qt::Key_F5, Qt::ShiftModifier, NavTag::OptionsPrinting},
+      {Qt::Key_F6, Qt::ShiftModifier, NavTag::OptionsUpdates},
+      {Qt::Key_F9, Qt::ShiftModifier, NavTag::Whatsnew},
+      {Qt::Key_F10, Qt::ShiftModifier, NavTag::Readme},
+  };
+  const Qt::KeyboardModifiers modifiers =
+      key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+  for (const KeyItem& k : Keys) {
+    if (k.key == key.key() && k.modifiers == modifiers)
+      return k.tag == 0 ? FModule : k.tag;
+  }
+  return 0;
+}
+
+void TMainForm::SelectNavItem(int tag) {
+  IBar->selectItem(tag);
+  // Let the bar repaint before the screen is built.
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+QWidget* TMainForm::BuildBottomPanel() {
+  auto* panel = new QWidget;
+  panel->setObjectName("BottomPanel");
+  panel->setFixedHeight(BottomPanelHeight);
+  panel->setAutoFillBackground(true);
+  QPalette palette = panel->palette();
+  palette.setColor(QPalette::Window, Cream);
+  palette.setColor(QPalette::WindowText, QColor(60, 60, 60));
+  panel->setPalette(palette);
+
+  HintLbl = new QLabel(QString::fromUtf8(HintText));
+  HintLbl->setObjectName("HintLbl");
+  CopyrightLbl = new QLabel;
+  CopyrightLbl->setObjectName("CopyrightLbl");
+  CopyrightLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  WebLinkLbl = new QLabel(
+      QStringLiteral("<a href=\"%1\">norhollow-works.example</a>").arg(QLatin1String(WebSite)));
+  WebLinkLbl->setObjectName("WebLinkLbl");
+  WebLinkLbl->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  WebLinkLbl->setOpenExternalLinks(true);
+
+  auto* notice = new QVBoxLayout;
+  notice->setSpacing(0);
+  notice->addWidget(CopyrightLbl);
+  notice->addWidget(WebLinkLbl);
+  auto* layout = new QHBoxLayout(panel);
+  layout->setContentsMargins(10, 2, 10, 2);
+  layout->addWidget(HintLbl, 1);
+  layout->addLayout(notice);
+  return panel;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QObject>
+
+// The shared data module: created before the main window and destroyed after it, it owns the
+// components that every window reaches through QAVDM.
+class TQAVDM : public QObject {
+  Q_OBJECT
+
+public:
+  explicit TQAVDM(QObject* parent = nullptr);
+  ~TQAVDM() override;
+
+private:
+  void DataModuleCreate();
+};
+
+// The one data module of the process; null before it is created and after it is destroyed.
+extern TQAVDM* QAVDM;
