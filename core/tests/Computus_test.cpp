@@ -63,6 +63,16 @@ INSTANTIATE_TEST_SUITE_P(Years, OrthodoxEaster,
                                          EasterCase{"y1943", 1943, 4, 25}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every year: a Sunday from 22 March to 25 April, the same day by both of its computations.
+TEST(EasterSundayOf, FallsOnASundayInItsWindowEveryYear) {
+  for (int year = 1; year <= 9999; ++year) {
+    const TDateTime easter = EasterSundayOf(year);
+    const TDateTime earliest = Date(year, 3, 22);
+    ASSERT_TRUE(DayOfWeek(easter) == 1 && easter >= earliest && easter <= earliest + 34) << year;
+    ASSERT_EQ(DateToFixed(easter), GregorianEasterFixed(year)) << year;
+  }
+}
+
 TEST(EasterSundayOf, RejectsYearsOutside1To9999) {
   for (const int year : {0, -43, 10000}) {
     try {
