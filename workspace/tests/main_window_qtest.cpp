@@ -4,12 +4,14 @@
 #include "PortableBuild.h"
 #include "QAVData.h"
 #include "QAVKITGlobals.h"
+#include "Screenshots.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -53,6 +55,8 @@ private slots:
   void handledKeys();
   void ignoredKeys_data();
   void ignoredKeys();
+  void screenshots_data();
+  void screenshots();
 
 private:
   void clickItem(int tag);
@@ -292,6 +296,29 @@ void MainWindowTest::ignoredKeys() {
   QCOMPARE(form->IBar->currentIndex(), 3);
   QCOMPARE(form->IBar->selectedItemTag(), 303);
   QCOMPARE(probe->keys, QList<int>{key});
+}
+
+void MainWindowTest::screenshots_data() {
+  QTest::addColumn<QString>("file");
+  QTest::addColumn<int>("tag");
+  QTest::newRow("start") << "00-start.png" << 1;
+  QTest::newRow("first-item") << "01-year-calculations.png" << 1;
+  QTest::newRow("caption-with-parentheses") << "09-tooltips-hints.png" << 203;
+  QTest::newRow("last-item") << "16-about.png" << 305;
+}
+
+// Each picture is the whole window as it looks with its item chosen.
+void MainWindowTest::screenshots() {
+  QFETCH(QString, file);
+  QFETCH(int, tag);
+  QTemporaryDir dir;
+  QVERIFY(TakeScreenshots(*form, dir.filePath("shots")));
+  const QImage image(dir.filePath("shots/" + file));
+  QVERIFY2(!image.isNull(), qPrintable(file));
+  form->IBar->selectItem(tag);
+  QCoreApplication::processEvents();
+  const QImage expected = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  QVERIFY(image.convertToFormat(QImage::Format_RGB32) == expected);
 }
 
 void MainWindowTest::clickItem(int tag) {
