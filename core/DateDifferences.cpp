@@ -3,7 +3,6 @@
 #include "QAVKITDateTime.h"
 
 #include <algorithm>
-#include <cmath>
 #include <initializer_list>
 
 namespace {
@@ -116,10 +115,9 @@ void YMDHMApart(TDateTime endDate, TDateTime startDate, int& years, int& months,
 
 void DHMApart(TDateTime endDate, TDateTime startDate, int& days, int& hours, int& minutes) {
   const double span = DateTimeToLinear(endDate) - DateTimeToLinear(startDate);
-  const double whole = std::trunc(span);
-  days = static_cast<int>(whole);
+  days = DayNumber(span);
   Word h, m, s, ms;
-  SafeDecodeTime(std::fabs(span - whole), h, m, s, ms);
+  SafeDecodeTime(span, h, m, s, ms);
   hours = h;
   minutes = m;
   if (s + ms / 1000.0 > 30)

@@ -1,9 +1,11 @@
 #include "DateDifferences.h"
+#include "Errors.h"
 #include "QAVKITDateTime.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cmath>
 
 namespace {
 
@@ -205,6 +207,13 @@ INSTANTIATE_TEST_SUITE_P(
         YMDRow{"backward_rounds_up_to_a_day", DT(2012, 1, 1, 0, 0, 15), DT(2012, 1, 2), {-1, 0, 0}},
         YMDRow{"across_day_zero", DT(1899, 12, 30, 6), DT(1899, 12, 29, 18), {0, 12, 0}}),
     RowName<YMDRow>);
+
+// A value that is no date-time at all is reported, not turned into a count.
+TEST(DHMApartTest, NotANumberIsAnInvalidDateTime) {
+  int days, hours, minutes;
+  EXPECT_THROW(DHMApart(NAN, DT(2012, 1, 1), days, hours, minutes), EConvertError);
+  EXPECT_THROW(DHMApart(DT(2012, 1, 1), HUGE_VAL, days, hours, minutes), EConvertError);
+}
 
 // ---- 30/360 --------------------------------------------------------------------------------
 
