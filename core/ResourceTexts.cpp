@@ -20,6 +20,10 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     "Angle Magnitude Too Large",
     "Kronvel Pro v1.1.3",
     "\u00A9 2026 Norhollow Works. All rights reserved.",
+    "Invalid Equation",
+    "Square Root of Negative",
+    "Floating point overflow",
+    "Invalid floating point operation",
 };
 
 } // namespace

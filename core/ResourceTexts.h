@@ -20,6 +20,10 @@ enum class ResText {
   AngleTooLarge,
   ProgramCaption,
   OwnershipNotice,
+  InvalidEquation,
+  SquareRootOfNegative,
+  FloatOverflow,
+  InvalidFloatOperation,
   Count
 };
 
