@@ -7,9 +7,9 @@
 
 namespace {
 
-constexpr long double Pi = std::numbers::pi_v<long double>;
+constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
-long double ToRadians(long double x, TQAVAngleMode mode) {
+Extended ToRadians(Extended x, TQAVAngleMode mode) {
   switch (mode) {
   case TQAVAngleMode::amDegrees:
     return x * Pi / 180;
@@ -21,7 +21,7 @@ long double ToRadians(long double x, TQAVAngleMode mode) {
   return x;
 }
 
-long double FromRadians(long double x, TQAVAngleMode mode) {
+Extended FromRadians(Extended x, TQAVAngleMode mode) {
   switch (mode) {
   case TQAVAngleMode::amDegrees:
     return x * 180 / Pi;
@@ -33,25 +33,25 @@ long double FromRadians(long double x, TQAVAngleMode mode) {
   return x;
 }
 
-long double ArcSinOrCos(bool sine, long double x, TQAVAngleMode mode) {
+Extended ArcSinOrCos(bool sine, Extended x, TQAVAngleMode mode) {
   if (std::fabs(x) > 1)
     throw EMathError(ResText::ValueMustBeAtMostOne);
   return FromRadians(sine ? std::asin(x) : std::acos(x), mode);
 }
 
-long double Logarithm(long double x, long double (*log)(long double)) {
+Extended Logarithm(Extended x, Extended (*log)(Extended)) {
   if (!(x > 0))
     throw EMathError(ResText::ValueMustBePositive);
   return log(x);
 }
 
 // The gamma function has poles at zero and at the negative whole numbers.
-void CheckGammaArgument(long double x) {
+void CheckGammaArgument(Extended x) {
   if (x <= 0 && x == std::floor(x))
     throw EMathError(ResText::NotDefinedForValue);
 }
 
-long double LogGamma(long double x) {
+Extended LogGamma(Extended x) {
   CheckGammaArgument(x);
   // Between the poles -2k-1 and -2k gamma is negative: it has no real logarithm there.
   if (x < 0 && std::fmod(std::floor(x), 2.0L) != 0)
@@ -68,54 +68,90 @@ bool IsCalcFunctionLetter(char Letter) {
 
 std::string CalcFunctionName(char Letter) {
   switch (Letter) {
-  case 'S': return "sin";
-  case 's': return "arcsin";
-  case 'R': return "sinh";
-  case 'r': return "arsinh";
-  case 'C': return "cos";
-  case 'c': return "arccos";
-  case 'D': return "cosh";
-  case 'd': return "arcosh";
-  case 'T': return "tan";
-  case 't': return "arctan";
-  case 'U': return "tanh";
-  case 'u': return "artanh";
-  case 'L': return "log";
-  case 'l': return "10^x";
-  case 'N': return "ln";
-  case 'n': return "e^x";
-  case 'W': return "log2";
-  case 'w': return "2^x";
-  case 'Q': return "sqrt";
-  case 'q': return "x^2";
-  case 'a': return "abs";
-  case 'f': return "floor";
-  case 'i': return "ceiling";
-  case 'g': return "sign";
-  case 'G': return "gamma";
-  case 'A': return "ln gamma";
-  default: return {};
+  case 'S':
+    return "sin";
+  case 's':
+    return "arcsin";
+  case 'R':
+    return "sinh";
+  case 'r':
+    return "arsinh";
+  case 'C':
+    return "cos";
+  case 'c':
+    return "arccos";
+  case 'D':
+    return "cosh";
+  case 'd':
+    return "arcosh";
+  case 'T':
+    return "tan";
+  case 't':
+    return "arctan";
+  case 'U':
+    return "tanh";
+  case 'u':
+    return "artanh";
+  case 'L':
+    return "log";
+  case 'l':
+    return "10^x";
+  case 'N':
+    return "ln";
+  case 'n':
+    return "e^x";
+  case 'W':
+    return "log2";
+  case 'w':
+    return "2^x";
+  case 'Q':
+    return "sqrt";
+  case 'q':
+    return "x^2";
+  case 'a':
+    return "abs";
+  case 'f':
+    return "floor";
+  case 'i':
+    return "ceiling";
+  case 'g':
+    return "sign";
+  case 'G':
+    return "gamma";
+  case 'A':
+    return "ln gamma";
+  default:
+    return {};
   }
 }
 
-long double EvaluateCalcFunction(char Letter, long double X, TQAVAngleMode Mode) {
+Extended EvaluateCalcFunction(char Letter, Extended X, TQAVAngleMode Mode) {
   switch (Letter) {
-  case 'S': return std::sin(ToRadians(X, Mode));
-  case 'C': return std::cos(ToRadians(X, Mode));
+  case 'S':
+    return std::sin(ToRadians(X, Mode));
+  case 'C':
+    return std::cos(ToRadians(X, Mode));
   case 'T': {
     // Beyond 2^63 the argument reduction of the tangent has no significant digits left.
-    const long double radians = ToRadians(X, Mode);
+    const Extended radians = ToRadians(X, Mode);
     if (std::fabs(radians) >= 0x1p63L)
       throw EMathError(ResText::AngleTooLarge);
     return std::tan(radians);
   }
-  case 's': return ArcSinOrCos(true, X, Mode);
-  case 'c': return ArcSinOrCos(false, X, Mode);
-  case 't': return FromRadians(std::atan(X), Mode);
-  case 'R': return std::sinh(X);
-  case 'D': return std::cosh(X);
-  case 'U': return std::tanh(X);
-  case 'r': return std::asinh(X);
+  case 's':
+    return ArcSinOrCos(true, X, Mode);
+  case 'c':
+    return ArcSinOrCos(false, X, Mode);
+  case 't':
+    return FromRadians(std::atan(X), Mode);
+  case 'R':
+    return std::sinh(X);
+  case 'D':
+    return std::cosh(X);
+  case 'U':
+    return std::tanh(X);
+  case 'r':
+    return std::asinh(X);
   case 'd':
     if (X < 1)
       throw EMathError(ResText::NotDefinedForValue);
@@ -124,23 +160,38 @@ long double EvaluateCalcFunction(char Letter, long double X, TQAVAngleMode Mode)
     if (std::fabs(X) >= 1)
       throw EMathError(ResText::NotDefinedForValue);
     return std::atanh(X);
-  case 'L': return Logarithm(X, [](long double x) { return std::log10(x); });
-  case 'l': return std::pow(10.0L, X);
-  case 'N': return Logarithm(X, [](long double x) { return std::log(x); });
-  case 'n': return std::exp(X);
-  case 'W': return Logarithm(X, [](long double x) { return std::log2(x); });
-  case 'w': return std::exp2(X);
+  case 'L':
+    return Logarithm(X, [](Extended x) { return std::log10(x); });
+  case 'l':
+    return std::pow(10.0L, X);
+  case 'N':
+    return Logarithm(X, [](Extended x) { return std::log(x); });
+  case 'n':
+    return std::exp(X);
+  case 'W':
+    return Logarithm(X, [](Extended x) { return std::log2(x); });
+  case 'w':
+    return std::exp2(X);
   case 'Q':
     if (X < 0)
       throw EMathError(ResText::SquareRootOfNegative);
     return std::sqrt(X);
-  case 'q': return X * X;
-  case 'a': return std::fabs(X);
-  case 'f': return std::floor(X);
-  case 'i': return std::ceil(X);
-  case 'g': return X > 0 ? 1 : X < 0 ? -1 : 0;
-  case 'G': CheckGammaArgument(X); return std::tgamma(X);
-  case 'A': return LogGamma(X);
-  default: return X;
+  case 'q':
+    return X * X;
+  case 'a':
+    return std::fabs(X);
+  case 'f':
+    return std::floor(X);
+  case 'i':
+    return std::ceil(X);
+  case 'g':
+    return X > 0 ? 1 : X < 0 ? -1 : 0;
+  case 'G':
+    CheckGammaArgument(X);
+    return std::tgamma(X);
+  case 'A':
+    return LogGamma(X);
+  default:
+    return X;
   }
 }

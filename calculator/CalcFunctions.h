@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Extended.h"
 #include "TQAVAngleMode.h"
 
 #include <string>
@@ -14,4 +15,4 @@ std::string CalcFunctionName(char Letter);
 
 // The function's value; the plain trigonometric functions read X in the angle mode and the
 // inverse ones answer in it. Domain failures raise EMathError.
-long double EvaluateCalcFunction(char Letter, long double X, TQAVAngleMode Mode);
+Extended EvaluateCalcFunction(char Letter, Extended X, TQAVAngleMode Mode);

@@ -7,7 +7,8 @@ bool InputCalcKey(IQAVCalcEngine& Engine, char Key) {
     Engine.InputDigit(Key - '0');
     return true;
   }
-  if (CurrentFormatSettings().DecimalSeparator == std::string(1, Key)) {
+  const std::string& decimal = CurrentFormatSettings().DecimalSeparator;
+  if (decimal.size() == 1 && decimal.front() == Key) {
     Engine.InputDecimalSeparator();
     return true;
   }

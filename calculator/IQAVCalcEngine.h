@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Extended.h"
 #include "TQAVAngleMode.h"
 
 #include <functional>
@@ -18,10 +19,10 @@ public:
   virtual ~IQAVCalcEngine() = default;
 
   virtual std::string GetDisplayStr() const = 0;
-  virtual long double GetDisplayValue() = 0;
+  virtual Extended GetDisplayValue() = 0;
   virtual std::string GetLastError() const = 0;
   virtual void InputString(const std::string& Text) = 0;
-  virtual void InputValue(long double Value) = 0;
+  virtual void InputValue(Extended Value) = 0;
   virtual void InputDigit(int Digit) = 0;
   virtual void InputDecimalSeparator() = 0;
   virtual void InputThousandsSeparator() = 0;
@@ -69,9 +70,9 @@ public:
   virtual void MemoryAdd() = 0;
   virtual void MemorySubtract() = 0;
   virtual void MemoryRecall() = 0;
-  virtual void SetMemory(long double Value) = 0;
+  virtual void SetMemory(Extended Value) = 0;
   virtual std::string GetMemoryContents() const = 0;
-  virtual long double GetMemoryValue() const = 0;
+  virtual Extended GetMemoryValue() const = 0;
   virtual void SetAngleMode(TQAVAngleMode Mode) = 0;
   virtual TQAVAngleMode GetAngleMode() const = 0;
   virtual void ToggleAngleMode() = 0;
@@ -97,10 +98,10 @@ public:
   virtual void SetMemoryHistory(bool Value) = 0;
   virtual bool GetOperatorSameLine() const = 0;
   virtual void SetOperatorSameLine(bool Value) = 0;
-  virtual long double GetSciMax() const = 0;
-  virtual void SetSciMax(long double Value) = 0;
-  virtual long double GetSciMin() const = 0;
-  virtual void SetSciMin(long double Value) = 0;
+  virtual Extended GetSciMax() const = 0;
+  virtual void SetSciMax(Extended Value) = 0;
+  virtual Extended GetSciMin() const = 0;
+  virtual void SetSciMin(Extended Value) = 0;
   virtual bool GetSciRange() const = 0;
   virtual void SetSciRange(bool Value) = 0;
   virtual bool GetSciUsage() const = 0;

@@ -3,10 +3,12 @@
 #include "CalcFunctions.h"
 #include "Errors.h"
 #include "FormatSettings.h"
+#include "QAVKITConvert.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <string_view>
 
@@ -41,6 +43,12 @@ TQAVCalcEngine::TQAVCalcEngine() : fDisplayValue("0"), fRandom(ClockSeed()) {}
 // ---- Guarding, events, display and history ------------------------------------------------
 
 template <typename Operation> void TQAVCalcEngine::Guarded(Operation&& operation) {
+  struct CacheScope {
+    bool& live;
+    ~CacheScope() { live = false; }
+  } scope{fFormatCacheLive};
+  fFormatCached = false;
+  fFormatCacheLive = true;
   try {
     operation();
   } catch (const std::exception& error) {
@@ -70,7 +78,8 @@ void TQAVCalcEngine::ClearToggles() {
 }
 
 void TQAVCalcEngine::SetDisplay(const std::string& text) {
-  fDisplayValue = fFormat.ThousandsSeparators ? GroupCalcText(text, fFormat.LakhFormatting) : text;
+  fDisplayValue =
+      fFormat.ThousandsSeparators ? InsertThousands(text, fFormat.LakhFormatting) : text;
   Fire(fOnDisplayChange);
 }
 
@@ -78,7 +87,7 @@ void TQAVCalcEngine::DisplayTyped() { SetDisplay(fValue); }
 
 // A formatted number is grouped already; regrouping a text cut to the display length would
 // move its separators.
-void TQAVCalcEngine::DisplayNumber(long double value) {
+void TQAVCalcEngine::DisplayNumber(Extended value) {
   fDisplayValue = Format(value);
   Fire(fOnDisplayChange);
 }
@@ -90,8 +99,17 @@ void TQAVCalcEngine::DisplayTop() {
     DisplayNumber(Top());
 }
 
-std::string TQAVCalcEngine::Format(long double value) const {
-  return FormatCalcNumber(value, fFormat);
+// Within one operation a value is often written twice, on the tape and on the display; the
+// text is kept for that operation only, so changed settings or separators never meet a stale one.
+std::string TQAVCalcEngine::Format(Extended value) const {
+  if (!fFormatCacheLive)
+    return FormatCalcNumber(value, fFormat);
+  if (!fFormatCached || value != fFormattedValue) {
+    fFormattedValue = value;
+    fFormattedText = FormatCalcNumber(value, fFormat);
+    fFormatCached = true;
+  }
+  return fFormattedText;
 }
 
 void TQAVCalcEngine::AddHistoryLine(const std::string& line) {
@@ -120,11 +138,11 @@ void TQAVCalcEngine::AddMemoryLine() {
 
 // ---- Operands -------------------------------------------------------------------------------
 
-long double TQAVCalcEngine::Top() const { return fOperandStack.back(); }
+Extended TQAVCalcEngine::Top() const { return fOperandStack.back(); }
 
 // Every value enters the stack here, so an overflow or invalid operation of the arithmetic is
 // caught like a named error.
-void TQAVCalcEngine::PushOperand(long double value) {
+void TQAVCalcEngine::PushOperand(Extended value) {
   if (std::isnan(value))
     throw EMathError(ResText::InvalidFloatOperation);
   if (std::isinf(value))
@@ -132,15 +150,20 @@ void TQAVCalcEngine::PushOperand(long double value) {
   fOperandStack.push_back(value);
 }
 
-long double TQAVCalcEngine::ReadTyped() const {
-  long double value = 0;
-  return ReadCalcNumber(fValue, value) ? value : 0;
+Extended TQAVCalcEngine::ReadTyped() const { return StrToFloatFlex(fValue); }
+
+// Plain signed digits are zero when every digit is; anything else is read in full.
+bool TQAVCalcEngine::TypedIsZero() const {
+  const auto digits = fValue.find_first_not_of("+-");
+  if (fValue.find_first_not_of("0123456789", digits) == std::string::npos)
+    return fValue.find_first_of("123456789") == std::string::npos;
+  return ReadTyped() == 0;
 }
 
 void TQAVCalcEngine::PushTyped() {
   if (fValue.empty())
     return;
-  const long double value = ReadTyped();
+  const Extended value = ReadTyped();
   PushOperand(value);
   AddHistoryLine(Format(value));
   fValue.clear();
@@ -184,7 +207,7 @@ void TQAVCalcEngine::InputDigit(int Digit) {
     else if (fValue == "-0")
       fValue.assign(1, '-');
     CharInput(static_cast<char>('0' + Digit));
-    if (!Contains(fValue, DecimalSeparator()) && ReadTyped() == 0) {
+    if (!Contains(fValue, DecimalSeparator()) && TypedIsZero()) {
       fValue = fValue.front() == '-' ? "-0" : "0";
       DisplayTyped();
     }
@@ -263,7 +286,7 @@ void TQAVCalcEngine::DoChangeSign() {
       ChangeTypedSign();
       DisplayTyped();
     } else {
-      const long double value = fOperandStack.empty() || Top() == 0 ? 0 : -Top();
+      const Extended value = fOperandStack.empty() || Top() == 0 ? 0 : -Top();
       PushOperand(value);
       DisplayNumber(value);
       AddHistoryLine("+/-");
@@ -275,7 +298,7 @@ void TQAVCalcEngine::DoChangeSign() {
 
 // ---- Values ---------------------------------------------------------------------------------
 
-void TQAVCalcEngine::EnterValue(long double value, bool writeHistory) {
+void TQAVCalcEngine::EnterValue(Extended value, bool writeHistory) {
   PushOperand(value);
   DisplayNumber(value);
   fValue.clear();
@@ -286,18 +309,15 @@ void TQAVCalcEngine::EnterValue(long double value, bool writeHistory) {
 }
 
 void TQAVCalcEngine::InputString(const std::string& Text) {
-  Guarded([&] {
-    long double value = 0;
-    EnterValue(ReadCalcNumber(Text, value) ? value : 0, false);
-  });
+  Guarded([&] { EnterValue(StrToFloatFlex(Text), false); });
 }
 
-void TQAVCalcEngine::InputValue(long double Value) {
+void TQAVCalcEngine::InputValue(Extended Value) {
   Guarded([&] { EnterValue(Value, true); });
 }
 
-void TQAVCalcEngine::InputPi() { InputValue(std::numbers::pi_v<long double>); }
-void TQAVCalcEngine::InputNaturalConstant() { InputValue(std::numbers::e_v<long double>); }
+void TQAVCalcEngine::InputPi() { InputValue(std::numbers::pi_v<Extended>); }
+void TQAVCalcEngine::InputNaturalConstant() { InputValue(std::numbers::e_v<Extended>); }
 void TQAVCalcEngine::InputGamma() { InputValue(0.5772156649015328606L); }
 void TQAVCalcEngine::InputGoldenRatio() { InputValue(0.6180339887498948482L); }
 void TQAVCalcEngine::InputSpeedOfLight() { InputValue(299792458.0L); }
@@ -306,13 +326,13 @@ void TQAVCalcEngine::InputGravity() { InputValue(9.80665L); }
 void TQAVCalcEngine::InputRandom() {
   fRandom.seed(ClockSeed() ^ fRandom());
   // 53 random bits scaled into [0, 1): never 1.
-  InputValue(static_cast<long double>(fRandom() >> 11) * 0x1p-53L);
+  InputValue(static_cast<Extended>(fRandom() >> 11) * 0x1p-53L);
 }
 
-long double TQAVCalcEngine::GetDisplayValue() {
+Extended TQAVCalcEngine::GetDisplayValue() {
   if (!fValue.empty()) {
-    long double value = 0;
-    if (ReadCalcNumber(fValue, value))
+    const Extended value = StrToFloatFlexDef(fValue, std::numeric_limits<Extended>::quiet_NaN());
+    if (!std::isnan(value))
       return value;
     fValue.clear();
     return 0;
@@ -355,7 +375,7 @@ void TQAVCalcEngine::EvaluateTop() {
   if (op == '(')
     return;
   if (IsCalcFunctionLetter(op)) {
-    long double x = 0;
+    Extended x = 0;
     if (!fOperandStack.empty()) {
       x = Top();
       fOperandStack.pop_back();
@@ -368,9 +388,9 @@ void TQAVCalcEngine::EvaluateTop() {
       return;
     throw EMathError(ResText::InvalidEquation);
   }
-  const long double b = Top();
+  const Extended b = Top();
   fOperandStack.pop_back();
-  const long double a = Top();
+  const Extended a = Top();
   fOperandStack.pop_back();
   switch (op) {
   case '+':
@@ -443,9 +463,9 @@ void TQAVCalcEngine::DoPower() {
 
 // A percentage acting at once: p % of the value before it, so 200 + 10 % = gives 220.
 void TQAVCalcEngine::UnaryPercent() {
-  long double result = 0;
+  Extended result = 0;
   if (!fValue.empty()) {
-    const long double p = ReadTyped();
+    const Extended p = ReadTyped();
     fValue.clear();
     if (fOperatorSameLine) {
       AddHistoryLine(Format(p) + " %");
@@ -510,7 +530,7 @@ void TQAVCalcEngine::Result() {
   while (!fOperatorStack.empty())
     EvaluateTop();
   if (fOperandStack.size() > 1) {
-    const long double top = Top();
+    const Extended top = Top();
     fOperandStack.assign(1, top);
   }
   if (!fOperandStack.empty())
@@ -535,7 +555,7 @@ void TQAVCalcEngine::DoEquals() {
 
 // ---- Functions ------------------------------------------------------------------------------
 
-void TQAVCalcEngine::ImmediateResult(long double value) {
+void TQAVCalcEngine::ImmediateResult(Extended value) {
   PushOperand(value);
   DisplayNumber(value);
   fValue.clear();
@@ -544,9 +564,9 @@ void TQAVCalcEngine::ImmediateResult(long double value) {
 }
 
 // The argument of a function acting at once: the typed number, else the top operand, else 0.
-long double TQAVCalcEngine::TakeArgument() {
+Extended TQAVCalcEngine::TakeArgument() {
   if (!fValue.empty()) {
-    const long double x = ReadTyped();
+    const Extended x = ReadTyped();
     AddHistoryLine(Format(x));
     fValue.clear();
     return x;
@@ -566,7 +586,7 @@ void TQAVCalcEngine::Function(char letter) {
       fLastCh = letter;
       return;
     }
-    const long double x = TakeArgument();
+    const Extended x = TakeArgument();
     AddHistoryLine(CalcFunctionName(letter));
     ImmediateResult(EvaluateCalcFunction(letter, x, fAngleMode));
   });
@@ -596,7 +616,7 @@ void TQAVCalcEngine::DoLnGamma() { Function('A'); }
 
 void TQAVCalcEngine::DoInvert() {
   Guarded([&] {
-    const long double x = TakeArgument();
+    const Extended x = TakeArgument();
     AddHistoryLine("1/x");
     if (x == 0)
       throw EMathError(ResText::DivisionByZero);
@@ -606,16 +626,17 @@ void TQAVCalcEngine::DoInvert() {
 
 void TQAVCalcEngine::DoRound(int Places) {
   Guarded([&] {
-    const long double x = TakeArgument();
+    const Extended x = TakeArgument();
     AddHistoryLine("round");
-    const long double scale = std::pow(10.0L, static_cast<long double>(Places));
-    const long double scaled = x * scale;
-    long double result = x;
-    // Beyond 2^63 every value is whole already; a scale of 0 rounds everything to 0.
-    if (scale == 0)
+    // 10^Places is inexact for negative places: divide by the exact 10^-Places instead.
+    const Extended power = std::pow(10.0L, static_cast<Extended>(std::abs(Places)));
+    const Extended scaled = Places >= 0 ? x * power : x / power;
+    Extended result = x;
+    // Beyond 2^63 every value is whole already; places beyond the range round to 0.
+    if (scaled == 0)
       result = 0;
-    else if (x != 0 && std::isfinite(scaled) && std::fabs(scaled) < 0x1p63L)
-      result = std::nearbyint(scaled) / scale;
+    else if (std::isfinite(scaled) && std::fabs(scaled) < 0x1p63L)
+      result = Places >= 0 ? std::nearbyint(scaled) / power : std::nearbyint(scaled) * power;
     ImmediateResult(result);
   });
 }
@@ -651,10 +672,10 @@ void TQAVCalcEngine::ClearDisplay() {
   SetDisplay("0");
 }
 
-void TQAVCalcEngine::MemoryChange(long double sign, const char* line) {
+void TQAVCalcEngine::MemoryChange(Extended sign, const char* line) {
   Guarded([&] {
     Result();
-    const long double memory = fMemory + sign * (fOperandStack.empty() ? 0 : Top());
+    const Extended memory = fMemory + sign * (fOperandStack.empty() ? 0 : Top());
     if (!std::isfinite(memory))
       throw EMathError(ResText::FloatOverflow);
     fMemory = memory;
@@ -687,13 +708,13 @@ void TQAVCalcEngine::MemoryRecall() {
   });
 }
 
-void TQAVCalcEngine::SetMemory(long double Value) {
+void TQAVCalcEngine::SetMemory(Extended Value) {
   fMemory = Value;
   Fire(fOnMemoryChange);
 }
 
 std::string TQAVCalcEngine::GetMemoryContents() const { return Format(fMemory); }
-long double TQAVCalcEngine::GetMemoryValue() const { return fMemory; }
+Extended TQAVCalcEngine::GetMemoryValue() const { return fMemory; }
 
 // ---- Angle mode -----------------------------------------------------------------------------
 
@@ -768,16 +789,18 @@ bool TQAVCalcEngine::GetMemoryHistory() const { return fMemoryHistory; }
 void TQAVCalcEngine::SetMemoryHistory(bool Value) { fMemoryHistory = Value; }
 bool TQAVCalcEngine::GetOperatorSameLine() const { return fOperatorSameLine; }
 void TQAVCalcEngine::SetOperatorSameLine(bool Value) { fOperatorSameLine = Value; }
-long double TQAVCalcEngine::GetSciMax() const { return fFormat.SciMax; }
-void TQAVCalcEngine::SetSciMax(long double Value) { fFormat.SciMax = Value; }
-long double TQAVCalcEngine::GetSciMin() const { return fFormat.SciMin; }
-void TQAVCalcEngine::SetSciMin(long double Value) { fFormat.SciMin = Value; }
+Extended TQAVCalcEngine::GetSciMax() const { return fFormat.SciMax; }
+void TQAVCalcEngine::SetSciMax(Extended Value) { fFormat.SciMax = Value; }
+Extended TQAVCalcEngine::GetSciMin() const { return fFormat.SciMin; }
+void TQAVCalcEngine::SetSciMin(Extended Value) { fFormat.SciMin = Value; }
 bool TQAVCalcEngine::GetSciRange() const { return fFormat.SciRange; }
 void TQAVCalcEngine::SetSciRange(bool Value) { fFormat.SciRange = Value; }
 bool TQAVCalcEngine::GetSciUsage() const { return fFormat.SciUsage; }
 void TQAVCalcEngine::SetSciUsage(bool Value) { fFormat.SciUsage = Value; }
 int TQAVCalcEngine::GetMaxDisplayLength() const { return fFormat.MaxDisplayLength; }
-void TQAVCalcEngine::SetMaxDisplayLength(int Value) { fFormat.MaxDisplayLength = std::max(Value, 1); }
+void TQAVCalcEngine::SetMaxDisplayLength(int Value) {
+  fFormat.MaxDisplayLength = std::max(Value, 1);
+}
 
 // ---- History --------------------------------------------------------------------------------
 
@@ -818,17 +841,25 @@ void TQAVCalcEngine::PaperLine() { AddHistoryLine(PaperLineText); }
 // ---- Events ---------------------------------------------------------------------------------
 
 TNotifyEvent TQAVCalcEngine::GetOnClearToggles() const { return fOnClearToggles; }
-void TQAVCalcEngine::SetOnClearToggles(TNotifyEvent Handler) { fOnClearToggles = std::move(Handler); }
+void TQAVCalcEngine::SetOnClearToggles(TNotifyEvent Handler) {
+  fOnClearToggles = std::move(Handler);
+}
 TNotifyEvent TQAVCalcEngine::GetOnSetToggles() const { return fOnSetToggles; }
 void TQAVCalcEngine::SetOnSetToggles(TNotifyEvent Handler) { fOnSetToggles = std::move(Handler); }
 TNotifyEvent TQAVCalcEngine::GetOnHistoryChange() const { return fOnHistoryChange; }
-void TQAVCalcEngine::SetOnHistoryChange(TNotifyEvent Handler) { fOnHistoryChange = std::move(Handler); }
+void TQAVCalcEngine::SetOnHistoryChange(TNotifyEvent Handler) {
+  fOnHistoryChange = std::move(Handler);
+}
 TNotifyEvent TQAVCalcEngine::GetOnDisplayChange() const { return fOnDisplayChange; }
-void TQAVCalcEngine::SetOnDisplayChange(TNotifyEvent Handler) { fOnDisplayChange = std::move(Handler); }
+void TQAVCalcEngine::SetOnDisplayChange(TNotifyEvent Handler) {
+  fOnDisplayChange = std::move(Handler);
+}
 TNotifyEvent TQAVCalcEngine::GetOnError() const { return fOnError; }
 void TQAVCalcEngine::SetOnError(TNotifyEvent Handler) { fOnError = std::move(Handler); }
 TNotifyEvent TQAVCalcEngine::GetOnMemoryChange() const { return fOnMemoryChange; }
-void TQAVCalcEngine::SetOnMemoryChange(TNotifyEvent Handler) { fOnMemoryChange = std::move(Handler); }
+void TQAVCalcEngine::SetOnMemoryChange(TNotifyEvent Handler) {
+  fOnMemoryChange = std::move(Handler);
+}
 TNotifyEvent TQAVCalcEngine::GetOnDecimalPlacesChange() const { return fOnDecimalPlacesChange; }
 void TQAVCalcEngine::SetOnDecimalPlacesChange(TNotifyEvent Handler) {
   fOnDecimalPlacesChange = std::move(Handler);

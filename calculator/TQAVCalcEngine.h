@@ -1,13 +1,14 @@
 #pragma once
 
-#include "CalcNumberText.h"
+#include "CalcNumberFormat.h"
 #include "IQAVCalcEngine.h"
 
 #include <random>
 #include <string>
 #include <vector>
 
-using TQAVFloatVector = std::vector<long double>;
+// The operand stack.
+using TQAVFloatVector = std::vector<Extended>;
 
 // The calculator engine: typed numbers, operators evaluated on two stacks with three levels of
 // precedence, functions acting at once or as prefixes, memory and a paper-tape history. Every
@@ -17,10 +18,10 @@ public:
   TQAVCalcEngine();
 
   std::string GetDisplayStr() const override;
-  long double GetDisplayValue() override;
+  Extended GetDisplayValue() override;
   std::string GetLastError() const override;
   void InputString(const std::string& Text) override;
-  void InputValue(long double Value) override;
+  void InputValue(Extended Value) override;
   void InputDigit(int Digit) override;
   void InputDecimalSeparator() override;
   void InputThousandsSeparator() override;
@@ -68,9 +69,9 @@ public:
   void MemoryAdd() override;
   void MemorySubtract() override;
   void MemoryRecall() override;
-  void SetMemory(long double Value) override;
+  void SetMemory(Extended Value) override;
   std::string GetMemoryContents() const override;
-  long double GetMemoryValue() const override;
+  Extended GetMemoryValue() const override;
   void SetAngleMode(TQAVAngleMode Mode) override;
   TQAVAngleMode GetAngleMode() const override;
   void ToggleAngleMode() override;
@@ -96,10 +97,10 @@ public:
   void SetMemoryHistory(bool Value) override;
   bool GetOperatorSameLine() const override;
   void SetOperatorSameLine(bool Value) override;
-  long double GetSciMax() const override;
-  void SetSciMax(long double Value) override;
-  long double GetSciMin() const override;
-  void SetSciMin(long double Value) override;
+  Extended GetSciMax() const override;
+  void SetSciMax(Extended Value) override;
+  Extended GetSciMin() const override;
+  void SetSciMin(Extended Value) override;
   bool GetSciRange() const override;
   void SetSciRange(bool Value) override;
   bool GetSciUsage() const override;
@@ -145,18 +146,19 @@ private:
   void ClearToggles();
   void SetDisplay(const std::string& text);
   void DisplayTyped();
-  void DisplayNumber(long double value);
+  void DisplayNumber(Extended value);
   void DisplayTop();
-  std::string Format(long double value) const;
+  std::string Format(Extended value) const;
 
   void AddHistoryLine(const std::string& line);
   void AddHistoryOperator(const std::string& text);
   void AddMemoryLine();
 
-  long double Top() const;
-  void PushOperand(long double value);
+  Extended Top() const;
+  void PushOperand(Extended value);
   void PushTyped();
-  long double ReadTyped() const;
+  Extended ReadTyped() const;
+  bool TypedIsZero() const;
   void EmptyStacks();
 
   void CharInput(char ch);
@@ -165,14 +167,14 @@ private:
   bool KeepsTopOperator(char top, char incoming) const;
   void EvaluateTop();
   void Result();
-  void EnterValue(long double value, bool writeHistory);
-  long double TakeArgument();
+  void EnterValue(Extended value, bool writeHistory);
+  Extended TakeArgument();
   void Function(char letter);
-  void ImmediateResult(long double value);
+  void ImmediateResult(Extended value);
   void Trig(char plain, char inverse, char hyperbolic, char inverseHyperbolic);
   void ChangeTypedSign();
   void UnaryPercent();
-  void MemoryChange(long double sign, const char* line);
+  void MemoryChange(Extended sign, const char* line);
 
   std::string fValue;
   std::string fDisplayValue;
@@ -180,7 +182,7 @@ private:
   char fLastCh = ' ';
   bool fInv = false;
   bool fHyp = false;
-  long double fMemory = 0;
+  Extended fMemory = 0;
   TQAVFloatVector fOperandStack;
   std::vector<char> fOperatorStack;
   std::vector<std::string> fHistoryStack;
@@ -189,6 +191,10 @@ private:
   TQAVAngleMode fAngleMode = TQAVAngleMode::amRadians;
 
   TCalcNumberFormat fFormat;
+  bool fFormatCacheLive = false;
+  mutable bool fFormatCached = false;
+  mutable Extended fFormattedValue = 0;
+  mutable std::string fFormattedText;
   bool fPrecedence = true;
   bool fBinaryPercent = true;
   bool fPrefixFunctions = false;

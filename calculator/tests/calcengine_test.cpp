@@ -62,6 +62,8 @@ const KeyCase keyCases[] = {
     {"binary-percent-binds-tighter-than-add", "5+10[%]200=", "25.0000"},
     {"unary-percent-of-sum", "200+10[%]=", "220.0000", "", UnaryPercent},
     {"unary-percent-without-operand", "10[%]", "0.0000", "", UnaryPercent},
+    {"unary-percent-then-minus", "200+10[%]-5=", "215.0000", "", UnaryPercent},
+    {"sign-after-binary-percent", "10[%]-5=", "-0.5000"},
     // Signs and typing.
     {"minus-first-is-sign", "-5+3=", "-2.0000"},
     {"minus-after-operator-is-sign", "5+-3=", "2.0000"},
@@ -126,6 +128,8 @@ const KeyCase keyCases[] = {
     {"prefix-closed-by-bracket", "(R16)+1=", "5.0000", "", Prefix},
     {"prefix-argument-takes-sign", "[angle][sin]-30=", "-0.5000", "", Prefix},
     {"prefix-typed-text-discarded", "7R9=", "3.0000", "", Prefix},
+    {"prefix-inverse-sine", "[angle][inv][sin].5=", "30.0000", "", Prefix},
+    {"prefix-pending-on-display", "2+R", "2.0000", "", Prefix},
     // Errors: caught, "Error!" shown, engine usable afterwards.
     {"division-by-zero", "1/0=", "Error!", "Division by Zero"},
     {"digit-after-error-starts-afresh", "1/0=5", "5", "Division by Zero"},
@@ -141,19 +145,18 @@ const KeyCase keyCases[] = {
     {"overflow", "9^9999=", "Error!", "Floating point overflow"},
     {"overflow-caught-by-next-operator", "9^9999*", "Error!", "Floating point overflow"},
     {"invalid-operation", "2_^.5=", "Error!", "Invalid floating point operation"},
-    {"typed-exponent-overflow", "9[EXP]9999+", "Error!", "Floating point overflow"},
+    {"typed-number-beyond-range-reads-zero", "9[EXP]9999+1=", "1.0000"},
     {"log-of-zero", "0[log]", "Error!", "Value must be > 0"},
     {"arcsine-beyond-one", "2[inv][sin]", "Error!", "Value must be <= 1"},
     {"gamma-pole", "2_[gamma]", "Error!", "Not Defined for that Value"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, KeySequenceTest, testing::ValuesIn(keyCases),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
-                           for (char& ch : name)
-                             if (!isalnum(static_cast<unsigned char>(ch)))
-                               ch = '_';
-                           return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Keys, KeySequenceTest, testing::ValuesIn(keyCases), [](const auto& info) {
+  std::string name = info.param.name;
+  for (char& ch : name)
+    if (!isalnum(static_cast<unsigned char>(ch)))
+      ch = '_';
+  return name;
+});
 
 } // namespace
