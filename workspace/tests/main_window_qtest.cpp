@@ -7,6 +7,7 @@
 #include "Screenshots.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -53,6 +54,7 @@ private slots:
   void openingCalculationsReturnsToLastModule();
   void handledKeys_data();
   void handledKeys();
+  void keysComeBeforeShortcuts();
   void ignoredKeys_data();
   void ignoredKeys();
   void screenshots_data();
@@ -269,6 +271,19 @@ void MainWindowTest::handledKeys() {
   QCOMPARE(form->IBar->currentIndex(), panel);
   QCOMPARE(form->IBar->selectedItemTag(), tag);
   QVERIFY2(probe->keys.isEmpty(), "the main window must consume the key");
+}
+
+// A control's shortcut on one of the window's keys must not take the key from the window.
+void MainWindowTest::keysComeBeforeShortcuts() {
+  KeyProbe* probe = showProbe();
+  auto* action = new QAction(probe);
+  action->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+  probe->addAction(action);
+  QSignalSpy triggered(action, &QAction::triggered);
+
+  QTest::keyClick(probe, Qt::Key_F3, Qt::ShiftModifier);
+  QCOMPARE(form->IBar->selectedItemTag(), 201);
+  QCOMPARE(triggered.count(), 0);
 }
 
 void MainWindowTest::ignoredKeys_data() {
