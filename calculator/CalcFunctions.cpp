@@ -1,20 +1,19 @@
 #include "CalcFunctions.h"
 
 #include "Errors.h"
+#include "QAVKITMath.h"
 
 #include <cmath>
-#include <numbers>
+#include <string_view>
 
 namespace {
-
-constexpr Extended Pi = std::numbers::pi_v<Extended>;
 
 Extended ToRadians(Extended x, TQAVAngleMode mode) {
   switch (mode) {
   case TQAVAngleMode::amDegrees:
-    return x * Pi / 180;
+    return x * ConstOneDegree;
   case TQAVAngleMode::amGradiants:
-    return x * Pi / 200;
+    return GradToRad(x);
   case TQAVAngleMode::amRadians:
     break;
   }
@@ -24,46 +23,27 @@ Extended ToRadians(Extended x, TQAVAngleMode mode) {
 Extended FromRadians(Extended x, TQAVAngleMode mode) {
   switch (mode) {
   case TQAVAngleMode::amDegrees:
-    return x * 180 / Pi;
+    return x * ConstOneRadian;
   case TQAVAngleMode::amGradiants:
-    return x * 200 / Pi;
+    return RadToGrad(x);
   case TQAVAngleMode::amRadians:
     break;
   }
   return x;
 }
 
-Extended ArcSinOrCos(bool sine, Extended x, TQAVAngleMode mode) {
-  if (std::fabs(x) > 1)
-    throw EMathError(ResText::ValueMustBeAtMostOne);
-  return FromRadians(sine ? std::asin(x) : std::acos(x), mode);
-}
-
-Extended Logarithm(Extended x, Extended (*log)(Extended)) {
+// The library guards the base-10 and base-2 logarithms; the natural one has the same domain.
+Extended LnSafe(Extended x) {
   if (!(x > 0))
     throw EMathError(ResText::ValueMustBePositive);
-  return log(x);
-}
-
-// The gamma function has poles at zero and at the negative whole numbers.
-void CheckGammaArgument(Extended x) {
-  if (x <= 0 && x == std::floor(x))
-    throw EMathError(ResText::NotDefinedForValue);
-}
-
-Extended LogGamma(Extended x) {
-  CheckGammaArgument(x);
-  // Between the poles -2k-1 and -2k gamma is negative: it has no real logarithm there.
-  if (x < 0 && std::fmod(std::floor(x), 2.0L) != 0)
-    throw EMathError(ResText::NotDefinedForValue);
-  return std::lgamma(x);
+  return std::log(x);
 }
 
 } // namespace
 
 bool IsCalcFunctionLetter(char Letter) {
-  return std::string_view("SsRrCcDdTtUuLlNnWwQqafigGA").find(Letter) != std::string_view::npos &&
-         Letter != '\0';
+  return Letter != '\0' &&
+         std::string_view("SsRrCcDdTtUuLlNnWwQqafigGA").find(Letter) != std::string_view::npos;
 }
 
 std::string CalcFunctionName(char Letter) {
@@ -131,47 +111,38 @@ Extended EvaluateCalcFunction(char Letter, Extended X, TQAVAngleMode Mode) {
     return std::sin(ToRadians(X, Mode));
   case 'C':
     return std::cos(ToRadians(X, Mode));
-  case 'T': {
-    // Beyond 2^63 the argument reduction of the tangent has no significant digits left.
-    const Extended radians = ToRadians(X, Mode);
-    if (std::fabs(radians) >= 0x1p63L)
-      throw EMathError(ResText::AngleTooLarge);
-    return std::tan(radians);
-  }
+  case 'T':
+    return TanSafe(ToRadians(X, Mode));
   case 's':
-    return ArcSinOrCos(true, X, Mode);
+    return FromRadians(ArcSinSafe(X), Mode);
   case 'c':
-    return ArcSinOrCos(false, X, Mode);
+    return FromRadians(ArcCosSafe(X), Mode);
   case 't':
     return FromRadians(std::atan(X), Mode);
   case 'R':
-    return std::sinh(X);
+    return SinhSafe(X);
   case 'D':
-    return std::cosh(X);
+    return CoshSafe(X);
   case 'U':
-    return std::tanh(X);
+    return TanhSafe(X);
   case 'r':
-    return std::asinh(X);
+    return ArcSinhSafe(X);
   case 'd':
-    if (X < 1)
-      throw EMathError(ResText::NotDefinedForValue);
-    return std::acosh(X);
+    return ArcCoshSafe(X);
   case 'u':
-    if (std::fabs(X) >= 1)
-      throw EMathError(ResText::NotDefinedForValue);
-    return std::atanh(X);
+    return ArcTanhSafe(X);
   case 'L':
-    return Logarithm(X, [](Extended x) { return std::log10(x); });
+    return Log10Safe(X);
   case 'l':
-    return std::pow(10.0L, X);
+    return PowerFloat(10, X);
   case 'N':
-    return Logarithm(X, [](Extended x) { return std::log(x); });
+    return LnSafe(X);
   case 'n':
     return std::exp(X);
   case 'W':
-    return Logarithm(X, [](Extended x) { return std::log2(x); });
+    return Log2Safe(X);
   case 'w':
-    return std::exp2(X);
+    return Pow2(X);
   case 'Q':
     if (X < 0)
       throw EMathError(ResText::SquareRootOfNegative);
@@ -181,16 +152,15 @@ Extended EvaluateCalcFunction(char Letter, Extended X, TQAVAngleMode Mode) {
   case 'a':
     return std::fabs(X);
   case 'f':
-    return std::floor(X);
+    return FloorFloat(X);
   case 'i':
-    return std::ceil(X);
+    return CeilFloat(X);
   case 'g':
-    return X > 0 ? 1 : X < 0 ? -1 : 0;
+    return SignFloat(X);
   case 'G':
-    CheckGammaArgument(X);
-    return std::tgamma(X);
+    return GammaSafe(X);
   case 'A':
-    return LogGamma(X);
+    return LnGamma(X);
   default:
     return X;
   }

@@ -4,12 +4,12 @@
 #include "Errors.h"
 #include "FormatSettings.h"
 #include "QAVKITConvert.h"
+#include "QAVKITMath.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <string_view>
 
 namespace {
@@ -316,12 +316,12 @@ void TQAVCalcEngine::InputValue(Extended Value) {
   Guarded([&] { EnterValue(Value, true); });
 }
 
-void TQAVCalcEngine::InputPi() { InputValue(std::numbers::pi_v<Extended>); }
-void TQAVCalcEngine::InputNaturalConstant() { InputValue(std::numbers::e_v<Extended>); }
-void TQAVCalcEngine::InputGamma() { InputValue(0.5772156649015328606L); }
-void TQAVCalcEngine::InputGoldenRatio() { InputValue(0.6180339887498948482L); }
-void TQAVCalcEngine::InputSpeedOfLight() { InputValue(299792458.0L); }
-void TQAVCalcEngine::InputGravity() { InputValue(9.80665L); }
+void TQAVCalcEngine::InputPi() { InputValue(ConstPi); }
+void TQAVCalcEngine::InputNaturalConstant() { InputValue(ConstE); }
+void TQAVCalcEngine::InputGamma() { InputValue(ConstEulerGamma); }
+void TQAVCalcEngine::InputGoldenRatio() { InputValue(ConstGoldenRatio); }
+void TQAVCalcEngine::InputSpeedOfLight() { InputValue(ConstSpeedOfLight); }
+void TQAVCalcEngine::InputGravity() { InputValue(ConstStandardGravity); }
 
 void TQAVCalcEngine::InputRandom() {
   fRandom.seed(ClockSeed() ^ fRandom());
@@ -408,12 +408,12 @@ void TQAVCalcEngine::EvaluateTop() {
     PushOperand(a / b);
     break;
   case '^':
-    PushOperand(std::pow(a, b));
+    PushOperand(PowerFloat(a, b));
     break;
   case '@':
     if (b == 0)
       throw EMathError(ResText::DivisionByZero);
-    PushOperand(std::pow(a, 1 / b));
+    PushOperand(PowerFloat(a, 1 / b));
     break;
   case '%':
     if (fBinaryPercent) {
@@ -628,16 +628,7 @@ void TQAVCalcEngine::DoRound(int Places) {
   Guarded([&] {
     const Extended x = TakeArgument();
     AddHistoryLine("round");
-    // 10^Places is inexact for negative places: divide by the exact 10^-Places instead.
-    const Extended power = std::pow(10.0L, static_cast<Extended>(std::abs(Places)));
-    const Extended scaled = Places >= 0 ? x * power : x / power;
-    Extended result = x;
-    // Beyond 2^63 every value is whole already; places beyond the range round to 0.
-    if (scaled == 0)
-      result = 0;
-    else if (std::isfinite(scaled) && std::fabs(scaled) < 0x1p63L)
-      result = Places >= 0 ? std::nearbyint(scaled) / power : std::nearbyint(scaled) * power;
-    ImmediateResult(result);
+    ImmediateResult(RoundToDecimals(Places, x));
   });
 }
 

@@ -85,6 +85,10 @@ const KeyCase keyCases[] = {
     {"exponent-typed", "1.5[EXP]3=", "1,500.0000"},
     {"exponent-sign-toggled", "5[EXP]3_=", "0.0050"},
     {"exponent-zero-sign-toggled", "5[EXP]0_2=", "0.0500"},
+    // Keys with more than one spelling.
+    {"letter-x-multiplies", "2X3=", "6.0000"},
+    {"enter-is-equals", "2+3\r", "5.0000"},
+    {"letters-in-lower-case", "9r+p=", "6.1416"},
     // Results and new calculations.
     {"equals-alone", "=", "0"},
     {"digit-after-result-starts-afresh", "2+3=4*2=", "8.0000"},
@@ -158,5 +162,13 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeySequenceTest, testing::ValuesIn(keyCases), [](
       ch = '_';
   return name;
 });
+
+TEST(CalcKeys, ForeignKeyIsLeftToTheWindow) {
+  auto engine = NewCalcEngine();
+  TypeKeys(*engine, "12");
+  for (char key : std::string("Z#\x1b ,"))
+    EXPECT_FALSE(InputCalcKey(*engine, key)) << int(key);
+  EXPECT_EQ(engine->GetDisplayStr(), "12");
+}
 
 } // namespace

@@ -92,6 +92,8 @@ const FunctionCase functionCases[] = {
      -3.5449077018110320546L, "gamma"},
     {"ln-gamma", &IQAVCalcEngine::DoLnGamma, Rad, false, false, 10, 12.801827480081469611L,
      "ln gamma"},
+    {"ln-gamma-of-magnitude-where-gamma-negative", &IQAVCalcEngine::DoLnGamma, Rad, false, false,
+     -0.5L, 1.2655121234846453965L, "ln gamma"},
     {"ln-gamma-positive-between-poles", &IQAVCalcEngine::DoLnGamma, Rad, false, false, -1.5L,
      0.86004701537648101451L, "ln gamma"},
 };
@@ -147,8 +149,6 @@ const FunctionErrorCase functionErrorCases[] = {
     {"artanh-of-one", &IQAVCalcEngine::DoTan, true, true, 1, "Not Defined for that Value"},
     {"gamma-of-zero", &IQAVCalcEngine::DoGamma, false, false, 0, "Not Defined for that Value"},
     {"gamma-of-negative-whole", &IQAVCalcEngine::DoGamma, false, false, -3,
-     "Not Defined for that Value"},
-    {"ln-gamma-where-gamma-negative", &IQAVCalcEngine::DoLnGamma, false, false, -0.5L,
      "Not Defined for that Value"},
     {"tangent-of-huge-angle", &IQAVCalcEngine::DoTan, false, false, 1e30L,
      "Angle Magnitude Too Large"},
