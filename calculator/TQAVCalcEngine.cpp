@@ -77,9 +77,13 @@ void TQAVCalcEngine::ClearToggles() {
   Fire(fOnClearToggles);
 }
 
+// A group needs four digits, so shorter texts without a separator are shown as they are.
 void TQAVCalcEngine::SetDisplay(const std::string& text) {
-  fDisplayValue =
-      fFormat.ThousandsSeparators ? InsertThousands(text, fFormat.LakhFormatting) : text;
+  const bool groupable =
+      text.size() > 3 || Contains(text, CurrentFormatSettings().ThousandSeparator);
+  fDisplayValue = fFormat.ThousandsSeparators && groupable
+                      ? InsertThousands(text, fFormat.LakhFormatting)
+                      : text;
   Fire(fOnDisplayChange);
 }
 
