@@ -102,10 +102,11 @@ void AppendDigits(std::string& out, int count, DigitAt digitAt, bool grouped, bo
   }
 }
 
-char SignFor(bool negative, bool positive) {
-  if (negative)
+// The sign a number shows: "-", "+" under ShowPlusSign, or none ('\0').
+template <typename T> char SignOf(T value) {
+  if (value < 0)
     return '-';
-  return positive && ShowPlusSign ? '+' : '\0';
+  return value > 0 && ShowPlusSign ? '+' : '\0';
 }
 
 void AppendSign(std::string& out, char sign) {
@@ -117,7 +118,7 @@ std::string ExpText(Extended x, int significant) {
   const Rounded r = RoundDecimal(ToDecimal(std::fabs(x)), significant);
   std::string out;
   if (!r.IsZero())
-    AppendSign(out, SignFor(x<0, x> 0));
+    AppendSign(out, SignOf(x));
   out += r.At(0);
   if (significant > 1) {
     out += CurrentFormatSettings().DecimalSeparator;
@@ -151,7 +152,7 @@ std::string FixedText(int decimals, Extended x, FloatStyle style) {
   std::string out;
   out.reserve(48);
   if (style.signed_ && !r.IsZero())
-    AppendSign(out, SignFor(x<0, x> 0));
+    AppendSign(out, SignOf(x));
   if (r.pointPos <= 0)
     out += '0';
   else
@@ -324,14 +325,14 @@ std::string IntToStrFlex(std::int64_t n) {
   if (n == 0 && BlankZeroResults)
     return {};
   std::string out;
-  AppendSign(out, SignFor(n<0, n> 0));
+  AppendSign(out, SignOf(n));
   return out += UnsignedDigits(n);
 }
 
 std::string IntToStrZeroPad(std::int64_t n, int width) {
   if (n == 0 && BlankZeroResults)
     return Spaces(std::max(0, width));
-  return ZeroPadded(UnsignedDigits(n), width, SignFor(n<0, n> 0));
+  return ZeroPadded(UnsignedDigits(n), width, SignOf(n));
 }
 
 std::string Int64ToStrThousands(std::int64_t n, bool indian) {
@@ -339,7 +340,7 @@ std::string Int64ToStrThousands(std::int64_t n, bool indian) {
     return {};
   const std::string digits = UnsignedDigits(n);
   std::string out;
-  AppendSign(out, SignFor(n<0, n> 0));
+  AppendSign(out, SignOf(n));
   AppendDigits(
       out, static_cast<int>(digits.size()), [&](int i) { return digits[i]; }, true, indian);
   return out;
@@ -371,7 +372,7 @@ std::string FloatToStrZeroPad(int width, int decimals, Extended x) {
     return Spaces(std::max(0, width));
   const std::string magnitude = FixedText(decimals, x, {.signed_ = false});
   const bool shown = magnitude.find_first_of("123456789") != std::string::npos;
-  return ZeroPadded(magnitude, width, shown ? SignFor(x<0, x> 0) : '\0');
+  return ZeroPadded(magnitude, width, shown ? SignOf(x) : '\0');
 }
 
 std::string FloatToStrExp(int decimals, Extended x) {
