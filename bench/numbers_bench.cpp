@@ -68,7 +68,7 @@ void BM_FloatToStrThousands(benchmark::State& state) {
 }
 BENCHMARK(BM_FloatToStrThousands);
 
-// An extended value that is no double takes the slower extended formatting path.
+// An extended value that is no double (the calculator's) takes the exact integer path.
 void BM_FloatToStrThousandsExtended(benchmark::State& state) {
   for (auto _ : state)
     for (double x : RandomAmounts())

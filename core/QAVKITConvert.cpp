@@ -24,17 +24,77 @@ struct Decimal {
   int pointPos;
 };
 
+__extension__ typedef unsigned __int128 UInt128;
+
+// The decimal digits of an extended magnitude in [2^-56, 2^64) by exact integer arithmetic:
+// the 64-bit mantissa is split at the binary point and its fraction multiplied out digit by
+// digit. The 19th digit rounds half to even, as std::to_chars does, at a fraction of its cost.
+bool ToDecimalExact(Extended magnitude, Decimal& d) {
+  int exponent;
+  const Extended fraction = std::frexp(magnitude, &exponent);
+  const int shift = 64 - exponent; // magnitude = mantissa / 2^shift
+  if (shift < 0 || shift > 120)
+    return false;
+  const auto mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  char digits[SigDigits + 1];
+  int count = 0;
+  bool sticky = false; // a non-zero digit beyond the 19th
+  d.pointPos = 0;
+  if (shift < 64 && mantissa >> shift != 0) {
+    char buf[24];
+    const char* end = std::to_chars(buf, buf + sizeof buf, mantissa >> shift).ptr;
+    d.pointPos = static_cast<int>(end - buf);
+    for (const char* p = buf; p != end; ++p) {
+      if (count <= SigDigits)
+        digits[count++] = *p;
+      else
+        sticky |= *p != '0';
+    }
+  }
+  const UInt128 mask = (UInt128{1} << shift) - 1;
+  UInt128 rest = UInt128{mantissa} & mask;
+  while (count <= SigDigits && rest != 0) {
+    rest *= 10;
+    const char digit = static_cast<char>('0' + static_cast<int>(rest >> shift));
+    rest &= mask;
+    if (count == 0 && digit == '0')
+      --d.pointPos;
+    else
+      digits[count++] = digit;
+  }
+  std::fill(digits + count, digits + SigDigits + 1, '0');
+  sticky |= rest != 0;
+  std::copy(digits, digits + SigDigits, d.digits);
+  const char last = digits[SigDigits];
+  const bool odd = (d.digits[SigDigits - 1] - '0') % 2 == 1;
+  if (last > '5' || (last == '5' && (sticky || odd))) {
+    int i = SigDigits - 1;
+    while (i >= 0 && d.digits[i] == '9')
+      d.digits[i--] = '0';
+    if (i >= 0) {
+      ++d.digits[i];
+    } else {
+      d.digits[0] = '1';
+      ++d.pointPos;
+    }
+  }
+  return true;
+}
+
+// Doubles, the usual case, convert fastest as doubles; other extended values by the exact
+// integer path where it applies, else by the library's extended conversion.
 Decimal ToDecimal(Extended magnitude) {
+  Decimal d;
   char buf[64];
   std::to_chars_result r;
-  // Most values are doubles, and formatting one as a double is five times faster.
   if (magnitude <= DBL_MAX && static_cast<Extended>(static_cast<double>(magnitude)) == magnitude)
     r = std::to_chars(buf, buf + sizeof buf, static_cast<double>(magnitude),
                       std::chars_format::scientific, SigDigits - 1);
+  else if (ToDecimalExact(magnitude, d))
+    return d;
   else
     r = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific,
                       SigDigits - 1);
-  Decimal d;
   d.digits[0] = buf[0];
   std::copy(buf + 2, buf + 1 + SigDigits, d.digits + 1);
   const char* e = buf + 1 + SigDigits;

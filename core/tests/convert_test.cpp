@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
+#include <vector>
 
 namespace {
 
@@ -297,6 +300,46 @@ TEST(RoundTripTest, ThousandsTextReadsBack) {
                 StrToFloatFlex(FloatToStrFixed(2, x)));
     }
   }
+}
+
+// The 18 significant digits of an extended value that is no double come from exact integer
+// arithmetic; the C++ library's correctly rounded conversion is the reference.
+std::string LibraryExp(Extended x) {
+  char buf[64];
+  char* end = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::scientific, 17).ptr;
+  const std::string text(buf, end);
+  const std::size_t e = text.find('e');
+  const int exponent = std::stoi(text.substr(e + 1));
+  return text.substr(0, e) + (exponent < 0 ? "E-" : "E+") + std::to_string(std::abs(exponent));
+}
+
+TEST(ExtendedDigitsTest, AgreeWithLibraryConversion) {
+  std::mt19937_64 rng(20120530);
+  std::vector<Extended> values;
+  for (int i = 0; i < 200000; ++i) {
+    const std::uint64_t mantissa = rng() | (std::uint64_t{1} << 63);
+    const int exponent = static_cast<int>(rng() % 150) - 140; // 2^-76 .. 2^73: both sides of
+                                                              // the exact range
+    values.push_back(std::ldexp(static_cast<Extended>(mantissa), exponent));
+  }
+  // Exact halves at the 19th digit round to even; a digit beyond them rounds up.
+  for (int i = 0; i < 20000; ++i) {
+    const Extended whole =
+        static_cast<Extended>(rng() % 900000000000000000ULL + 100000000000000000ULL);
+    values.push_back(whole + 0.5L);
+    values.push_back(whole + 0.5L + 1.0L / 1024);
+    values.push_back((whole + 0.5L) / 1024);
+  }
+  for (Extended power = 1e-16L; power < 1e19L; power *= 10) {
+    values.push_back(std::nextafter(power, 0.0L));
+    values.push_back(std::nextafter(power, HUGE_VALL));
+  }
+  int mismatches = 0;
+  for (Extended x : values) {
+    if (FloatToStrExp(17, x) != LibraryExp(x) && ++mismatches <= 5)
+      ADD_FAILURE() << LibraryExp(x) << " shown as " << FloatToStrExp(17, x);
+  }
+  EXPECT_EQ(mismatches, 0);
 }
 
 } // namespace
