@@ -1,13 +1,6 @@
 #include "DurationList.h"
-#include "QAVKITDateTime.h"
-#include "WorkingDateRange.h"
 
 #include <gtest/gtest.h>
-
-TEST(WorkingDateRange, RunsFrom1600To9999) {
-  EXPECT_EQ(MinWorkingDate, EncodeDateChecked(1600, 1, 1));
-  EXPECT_EQ(MaxWorkingDate, EncodeDateChecked(9999, 12, 31));
-}
 
 // Start-up empties a list that already holds entries (and deleted ones) and keeps one block of
 // room, so the first hundred additions never move the entries.

@@ -7,3 +7,10 @@
 // on its own (in a test, or before the main window) sees the same range as the running program.
 inline constexpr TDateTime MinWorkingDate = -109571;
 inline constexpr TDateTime MaxWorkingDate = MaxDateDay;
+
+// A date below the range gives its first day, one above it its last day; NaN gives the first.
+inline constexpr TDateTime ClampToWorkingRange(TDateTime date) {
+  if (!(date >= MinWorkingDate))
+    return MinWorkingDate;
+  return date > MaxWorkingDate ? MaxWorkingDate : date;
+}
