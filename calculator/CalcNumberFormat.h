@@ -19,5 +19,6 @@ struct TCalcNumberFormat {
   int MaxDisplayLength = 26;
 };
 
-// A number in fixed or exponent notation by the format, cut to MaxDisplayLength characters.
+// A number in fixed or exponent notation by the format, cut to MaxDisplayLength characters
+// (an exponent is kept whole: the mantissa is shortened in front of it).
 std::string FormatCalcNumber(Extended Value, const TCalcNumberFormat& Format);
