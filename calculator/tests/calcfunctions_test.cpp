@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <set>
 
 namespace {
 
@@ -205,5 +207,90 @@ INSTANTIATE_TEST_SUITE_P(Round, RoundTest, testing::ValuesIn(roundCases), [](con
   std::replace(name.begin(), name.end(), '-', '_');
   return name;
 });
+
+struct ConstantCase {
+  const char* name;
+  Operation operation;
+  const char* display;
+};
+
+std::ostream& operator<<(std::ostream& out, const ConstantCase& c) { return out << c.name; }
+
+class ConstantTest : public testing::TestWithParam<ConstantCase> {};
+
+TEST_P(ConstantTest, EntersValueAndTapeLine) {
+  const auto& c = GetParam();
+  auto engine = NewCalcEngine();
+  engine->SetDecimalPlaces(10);
+  (engine.get()->*c.operation)();
+  EXPECT_EQ(engine->GetDisplayStr(), c.display);
+  EXPECT_EQ(engine->GetLastHistoryEntry(), c.display);
+}
+
+const ConstantCase constantCases[] = {
+    {"pi", &IQAVCalcEngine::InputPi, "3.1415926536"},
+    {"e", &IQAVCalcEngine::InputNaturalConstant, "2.7182818285"},
+    {"euler-gamma", &IQAVCalcEngine::InputGamma, "0.5772156649"},
+    {"golden-ratio-conjugate", &IQAVCalcEngine::InputGoldenRatio, "0.6180339887"},
+    {"speed-of-light", &IQAVCalcEngine::InputSpeedOfLight, "299,792,458.0000000000"},
+    {"standard-gravity", &IQAVCalcEngine::InputGravity, "9.8066500000"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Constants, ConstantTest, testing::ValuesIn(constantCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
+
+TEST(RandomValue, DrawsFromUnitInterval) {
+  auto engine = NewCalcEngine();
+  std::set<Extended> drawn;
+  for (int i = 0; i < 1000; ++i) {
+    engine->InputRandom();
+    const Extended x = engine->GetDisplayValue();
+    ASSERT_GE(x, 0);
+    ASSERT_LT(x, 1);
+    drawn.insert(x);
+  }
+  EXPECT_GT(drawn.size(), 990u);
+}
+
+struct BadValueCase {
+  const char* name;
+  Extended value;
+  const char* error;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadValueCase& c) { return out << c.name; }
+
+class BadValueTest : public testing::TestWithParam<BadValueCase> {};
+
+// Values handed in from outside (the start value, the memory) meet the same guard as results.
+TEST_P(BadValueTest, CaughtOnInputAndOnRecall) {
+  const auto& c = GetParam();
+  auto engine = NewCalcEngine();
+  engine->InputValue(c.value);
+  EXPECT_EQ(engine->GetDisplayStr(), "Error!");
+  EXPECT_EQ(engine->GetLastError(), c.error);
+  engine->AllClear();
+  engine->SetMemory(c.value);
+  engine->MemoryRecall();
+  EXPECT_EQ(engine->GetDisplayStr(), "Error!");
+  EXPECT_EQ(engine->GetLastError(), c.error);
+}
+
+const BadValueCase badValueCases[] = {
+    {"infinity", std::numeric_limits<Extended>::infinity(), "Floating point overflow"},
+    {"not-a-number", std::numeric_limits<Extended>::quiet_NaN(),
+     "Invalid floating point operation"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Values, BadValueTest, testing::ValuesIn(badValueCases),
+                         [](const auto& info) {
+                           std::string name = info.param.name;
+                           std::replace(name.begin(), name.end(), '-', '_');
+                           return name;
+                         });
 
 } // namespace
