@@ -42,8 +42,7 @@ Extended LnSafe(Extended x) {
 } // namespace
 
 bool IsCalcFunctionLetter(char Letter) {
-  return Letter != '\0' &&
-         std::string_view("SsRrCcDdTtUuLlNnWwQqafigGA").find(Letter) != std::string_view::npos;
+  return std::string_view("SsRrCcDdTtUuLlNnWwQqafigGA").find(Letter) != std::string_view::npos;
 }
 
 std::string CalcFunctionName(char Letter) {
