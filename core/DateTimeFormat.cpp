@@ -3,7 +3,6 @@
 #include "Errors.h"
 #include "QAVKITDateTime.h"
 
-#include <cctype>
 #include <cmath>
 
 namespace {
@@ -17,7 +16,9 @@ struct Parts {
   int dow;
 };
 
-char Lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+// Codes are ASCII letters; bytes of UTF-8 text never match one, whatever the C locale.
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+char Lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 bool StartsWithNoCase(std::string_view text, size_t pos, std::string_view prefix) {
   if (text.size() - pos < prefix.size())
@@ -46,8 +47,10 @@ size_t AmPmCodeLength(std::string_view format, size_t pos) {
   return 0;
 }
 
-// Whether an am/pm code follows pos outside quoted text: then hours use the 12-hour clock.
-bool AmPmFollows(std::string_view format, size_t pos) {
+// Whether the pattern has an am/pm code outside quoted text: then hours use the 12-hour clock,
+// also where the designator comes first ("ampm h:nn").
+bool HasAmPmCode(std::string_view format) {
+  size_t pos = 0;
   while (pos < format.size()) {
     const char c = format[pos];
     if (c == '\'' || c == '"') {
@@ -120,7 +123,7 @@ void Render(std::string& out, std::string_view format, const Parts& p, const For
     case 'h': {
       count = RunLength(format, pos);
       unsigned hour = p.hour;
-      if (AmPmFollows(format, pos + count)) {
+      if (HasAmPmCode(format)) {
         hour %= 12;
         if (hour == 0)
           hour = 12;
@@ -181,7 +184,7 @@ void Render(std::string& out, std::string_view format, const Parts& p, const For
       break;
     }
     // "m" means minutes when the letter code before it, separators aside, was an hour.
-    if (std::isalpha(static_cast<unsigned char>(c)))
+    if (IsAsciiLetter(c))
       afterHour = hourCode;
     pos += count;
   }

@@ -13,7 +13,7 @@
 //   m mm          month, plain or padded (minutes when right after h or hh)
 //   mmm mmmm      short or long month name
 //   yy yyyy       year in 2 or 4 digits
-//   h hh          hour, plain or padded; 12-hour clock when an am/pm code follows in the pattern
+//   h hh          hour, plain or padded; 12-hour clock when the pattern has an am/pm code
 //   n nn  s ss    minute and second, plain or padded
 //   z zzz         millisecond, plain or padded to 3 digits
 //   t tt          the short or long time format

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormatRow{"m_after_hour_is_minute", "hh:mm", March9, "05:07"},
         FormatRow{"m_after_other_code_is_month", "hh:nn dd mm", March9, "05:07 09 03"},
         FormatRow{"twelve_hour_with_am_pm", "h:nn am/pm", May30, "5:45 pm"},
+        FormatRow{"designator_before_hour", "ampm h:nn", May30, "PM 5:45"},
         FormatRow{"am_pm_keeps_written_case", "hh AM/PM", March9, "05 AM"},
         FormatRow{"a_p_single_letter", "h a/p", May30, "5 p"},
         FormatRow{"ampm_uses_locale_designators", "h ampm", May30, "5 PM"},
