@@ -1,16 +1,10 @@
 #include "DateOrder.h"
 
-#include <cctype>
+#include "StringHelpers.h"
+
 #include <string>
 
 namespace {
-
-std::string UpperAscii(std::string_view text) {
-  std::string upper(text);
-  for (char& c : upper)
-    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return upper;
-}
 
 std::optional<int> FirstOrderLetter(std::string_view upper) {
   for (char c : upper) {
@@ -33,12 +27,12 @@ void EraseFirst(std::string& text, std::string_view what) {
 } // namespace
 
 int DateOrderOf(std::string_view format) {
-  std::string upper = UpperAscii(format);
+  std::string upper = UpperCaseASCII(format);
   EraseFirst(upper, "DDDD");
   EraseFirst(upper, "DDD");
   return FirstOrderLetter(upper).value_or(DayMonthYear);
 }
 
 std::optional<int> EraDateOrderOf(std::string_view format) {
-  return FirstOrderLetter(UpperAscii(format));
+  return FirstOrderLetter(UpperCaseASCII(format));
 }

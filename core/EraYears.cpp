@@ -1,5 +1,8 @@
 #include "EraYears.h"
 
+#include "QAVKITConvert.h"
+#include "StringHelpers.h"
+
 #include <array>
 #include <cstdint>
 
@@ -19,6 +22,14 @@ constexpr std::array<Suffixes, 8> EraSuffixes{{{"AD", "BC"},
                                                {"", "BCE"},
                                                {"", " BCE"}}};
 
+bool EraseFirst(std::string& text, std::string_view what) {
+  const size_t at = text.find(what);
+  if (at == std::string::npos)
+    return false;
+  text.erase(at, what.size());
+  return true;
+}
+
 } // namespace
 
 std::string EraYearToStr(int year, TEraAbbrev era, std::string_view customBCE,
@@ -33,4 +44,14 @@ std::string EraYearToStr(int year, TEraAbbrev era, std::string_view customBCE,
   else
     text += ce ? EraSuffixes[index].ce : EraSuffixes[index].bce;
   return text;
+}
+
+int StrToEraYear(std::string_view text) {
+  std::string upper = UpperCaseASCII(text);
+  bool bc = EraseFirst(upper, "BCE");
+  bc = EraseFirst(upper, "BC") || bc;
+  EraseFirst(upper, "CE");
+  EraseFirst(upper, "AD");
+  const int number = StrToIntSafe(upper);
+  return bc && number > 0 ? 1 - number : number;
 }

@@ -19,3 +19,7 @@ enum class TEraAbbrev {
 // Year with its era suffix: 2012 -> "2012 AD", 0 -> "1 BC", -43 -> "44 BC" (with ea_BC_AD).
 std::string EraYearToStr(int year, TEraAbbrev era, std::string_view customBCE = {},
                          std::string_view customCE = {});
+
+// Astronomical year of a year text with an optional era: "44 BC" -> -43, "1 BCE" -> 0,
+// "2012 AD" -> 2012; an unreadable number reads as 0.
+int StrToEraYear(std::string_view text);

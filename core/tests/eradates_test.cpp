@@ -39,6 +39,31 @@ INSTANTIATE_TEST_SUITE_P(
                     EraYearRow{"lowest_int", INT_MIN, TEraAbbrev::ea_BC, "2147483649 BC"}),
     RowName());
 
+struct EraReadRow {
+  const char* name;
+  const char* text;
+  int year;
+};
+
+class EraYearReading : public testing::TestWithParam<EraReadRow> {};
+
+TEST_P(EraYearReading, GivesAstronomicalYears) {
+  EXPECT_EQ(StrToEraYear(GetParam().text), GetParam().year);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, EraYearReading,
+    testing::Values(EraReadRow{"caesar", "44 BC", -43}, EraReadRow{"one_bce_is_0", "1 BCE", 0},
+                    EraReadRow{"ad", "2012 AD", 2012}, EraReadRow{"ad_in_front", "AD 2012", 2012},
+                    EraReadRow{"ce_lower_case", "2012ce", 2012},
+                    EraReadRow{"bc_lower_case", "44bc", -43}, EraReadRow{"plain", "2012", 2012},
+                    EraReadRow{"thousands", "1,234 CE", 1234},
+                    EraReadRow{"zero_bc_stays_0", "0 BC", 0},
+                    EraReadRow{"negative_bc_stays", "-5 BC", -5},
+                    EraReadRow{"huge_bc_clamped", "99999999999 BC", 1 - INT_MAX},
+                    EraReadRow{"letters", "x", 0}, EraReadRow{"empty", "", 0}),
+    RowName());
+
 struct EraDateRow {
   const char* name;
   const char* shortDateFormat;
