@@ -5,6 +5,7 @@
 #include "QAVKITDateTime.h"
 #include "QAVKITJewishDates.h"
 #include "QAVKITMuslimDates.h"
+#include "TQAVChristianYear.h"
 
 #include <benchmark/benchmark.h>
 #include <unicode/calendar.h>
@@ -154,6 +155,28 @@ void BM_EasterSundayOf(benchmark::State& state) {
                                                       benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_EasterSundayOf);
+
+// Builds the year object of each random year and reads every text the year screen shows.
+void BM_ChristianYearTexts(benchmark::State& state) {
+  const auto& days = RandomDays();
+  std::vector<int> years(4096);
+  for (size_t i = 0; i < years.size(); ++i)
+    years[i] = days[i].Gregorian.Year;
+  for (auto _ : state)
+    for (int y : years) {
+      const TQAVChristianYear year(y);
+      for (const std::string& text :
+           {year.GetAsString(), year.FirstDay(), year.LastDay(), year.FirstMonday(),
+            year.ChristmasDay(), year.Epiphany(), year.EasterSunday(), year.GoodFriday(),
+            year.MaundyThursday(), year.AshWednesday(), year.AscensionDay(), year.Pentecost(),
+            year.AdventStart(), year.ReformationDay(), year.AllSaintsDay()})
+        benchmark::DoNotOptimize(text.data());
+    }
+  state.counters["per_call"] = benchmark::Counter(static_cast<double>(years.size()),
+                                                  benchmark::Counter::kIsIterationInvariantRate |
+                                                      benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ChristianYearTexts);
 
 // Keeps the per-call figure of each benchmark (its median when repeated) for the ratios.
 class RatioReporter : public benchmark::ConsoleReporter {
