@@ -1,6 +1,7 @@
 #include "QAVKITTimeZones.h"
 
 #include "Clock.h"
+#include "DateTimeFormat.h"
 #include "Errors.h"
 #include "FormatSettings.h"
 #include "QAVKITDateTime.h"
@@ -19,27 +20,13 @@ namespace {
 
 constexpr double MinutesPerDay = 1440.0;
 
-constexpr std::array<const char*, 13> EnglishMonthNames = {
-    "",     "January", "February",  "March",   "April",    "May",     "June",
-    "July", "August",  "September", "October", "November", "December"};
-constexpr std::array<const char*, 8> EnglishDayNames = {
-    "", "Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
+// The fixed-language texts: English month and day names, colons whatever the locale.
+const FormatSettings& EnglishFormatSettings() {
+  static const FormatSettings english;
+  return english;
 }
 
-// "30 May 12 14:05:09 (+1000)" with the given short month name of the date.
-template <typename MonthName> std::string GMTStr(int bias, TDateTime date, MonthName monthName) {
-  Word year, month, day, hour, minute, second, msec;
-  SafeDecodeDate(date, year, month, day);
-  SafeDecodeTime(date, hour, minute, second, msec);
-  return TwoDigits(day) + " " + monthName(month) + " " + TwoDigits(year % 100) + " " +
-         TwoDigits(hour) + ":" + TwoDigits(minute) + ":" + TwoDigits(second) + " " +
-         BiasToStr(bias);
-}
+constexpr const char* GMTStrFormat = "dd mmm yy hh':'nn':'ss";
 
 bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
   return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](unsigned char x, unsigned char y) {
@@ -147,30 +134,29 @@ std::string BiasToStr(int minutes) {
 std::string CurrentBiasStr() { return BiasToStr(CurrentGMTBias()); }
 
 std::string DateTimeToGMTStr(int bias, TDateTime date) {
-  return GMTStr(bias, date, [](Word month) { return std::string(EnglishMonthNames[month], 3); });
+  return FormatDateTime(GMTStrFormat, date, EnglishFormatSettings()) + " " + BiasToStr(bias);
 }
 
 std::string DateTimeToGMTStrDOW(int bias, TDateTime date) {
-  const std::string text = DateTimeToGMTStr(bias, date);
-  return std::string(EnglishDayNames[DayOfWeek(date)], 3) + ", " + text;
+  return FormatDateTime("ddd, ", date, EnglishFormatSettings()) + DateTimeToGMTStr(bias, date);
 }
 
 std::string DateTimeToLocalGMTStr(int bias, TDateTime date) {
-  return GMTStr(bias, date,
-                [](Word month) { return CurrentFormatSettings().ShortMonthNames[month]; });
+  return FormatDateTime(GMTStrFormat, date) + " " + BiasToStr(bias);
 }
 
 std::string DateTimeToLocalGMTStrDOW(int bias, TDateTime date) {
-  const std::string text = DateTimeToLocalGMTStr(bias, date);
-  return CurrentFormatSettings().ShortDayNames[DayOfWeek(date)] + ", " + text;
+  return FormatDateTime("ddd, ", date) + DateTimeToLocalGMTStr(bias, date);
 }
 
 std::string TZRuleStr(const TSystemTime& rule) {
-  if (rule.wMonth == 0 || rule.wMonth > 12 || rule.wDayOfWeek > 6)
+  if (rule.wMonth == 0 || rule.wMonth > 12 || rule.wDayOfWeek > 6 || rule.wHour > 23 ||
+      rule.wMinute > 59 || rule.wSecond > 59)
     return {};
   const FormatSettings& fs = CurrentFormatSettings();
-  const std::string at = " at " + TwoDigits(rule.wHour) + fs.TimeSeparator +
-                         TwoDigits(rule.wMinute) + fs.TimeSeparator + TwoDigits(rule.wSecond);
+  const std::string at =
+      " at " +
+      FormatDateTime("hh:nn:ss", EncodeTimeChecked(rule.wHour, rule.wMinute, rule.wSecond, 0));
   if (rule.wYear != 0)
     return std::to_string(rule.wDay) + " " + fs.LongMonthNames[rule.wMonth] + at;
   static constexpr std::array<const char*, 5> occurrences = {"", "1st", "2nd", "3rd", "4th"};

@@ -394,7 +394,8 @@ INSTANTIATE_TEST_SUITE_P(
             "fixed_date", {FixedDateRuleYear, 10, 0, 15, 3, 0, 0, 0}, "15 October at 03:00:00"},
         RuleTextCase{"no_rule", {}, ""},
         RuleTextCase{"month_13_is_no_rule", {0, 13, 0, 1, 2, 0, 0, 0}, ""},
-        RuleTextCase{"weekday_7_is_no_rule", {0, 3, 7, 1, 2, 0, 0, 0}, ""}),
+        RuleTextCase{"weekday_7_is_no_rule", {0, 3, 7, 1, 2, 0, 0, 0}, ""},
+        RuleTextCase{"hour_24_is_no_rule", {0, 3, 0, 1, 24, 0, 0, 0}, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Look-ups ------------------------------------------------------------------------------
