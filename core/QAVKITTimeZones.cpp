@@ -19,6 +19,7 @@
 namespace {
 
 constexpr double MinutesPerDay = 1440.0;
+constexpr double MSecsPerDay = 86400000.0;
 
 // The fixed-language texts: English month and day names, colons whatever the locale.
 const FormatSettings& EnglishFormatSettings() {
@@ -41,8 +42,6 @@ int FindTZBy(const TQAVTimeZoneArray& zones, const std::string& text, Field fiel
       return static_cast<int>(i);
   return -1;
 }
-
-constexpr double MSecsPerDay = 86400000.0;
 
 // A point of the continuous day line (see DateTimeToLinear) in whole milliseconds, so that
 // comparisons with a transition are exact: 07:00 GMT less five hours is 02:00, not a hair before.
