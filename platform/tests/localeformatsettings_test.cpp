@@ -3,6 +3,7 @@
 #include "DateTimeFormat.h"
 #include "QAVKITDateTime.h"
 #include "StrictDateParse.h"
+#include "TimeParsing.h"
 
 #include <gtest/gtest.h>
 
@@ -112,6 +113,26 @@ TEST_P(ShortDateReadsBack, ThroughTheStrictParser) {
 
 INSTANTIATE_TEST_SUITE_P(Locales, ShortDateReadsBack,
                          testing::Values("en_GB", "fr_FR", "ja_JP", "sv_SE", "pl_PL"));
+
+// A short time that Qt writes reads back through the tolerant time parser, designators in front
+// (ko_KR), dotted (en_CA) or none (de_DE) alike.
+class ShortTimeReadsBack : public testing::TestWithParam<const char*> {};
+
+TEST_P(ShortTimeReadsBack, ThroughTheTolerantParser) {
+  const QLocale locale(QString::fromUtf8(GetParam()));
+  LoadFormatSettings(locale);
+  for (const QTime& time :
+       {QTime(0, 5), QTime(9, 30), QTime(12, 0), QTime(13, 45), QTime(23, 59)}) {
+    const std::string text = locale.toString(time, QLocale::ShortFormat).toStdString();
+    EXPECT_DOUBLE_EQ(StrToTimeFlex(text), EncodeTimeChecked(time.hour(), time.minute(), 0, 0))
+        << text;
+  }
+  CurrentFormatSettings() = FormatSettings{};
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ShortTimeReadsBack,
+                         testing::Values("en_GB", "en_US", "en_CA", "de_DE", "fr_FR", "ko_KR",
+                                         "ja_JP", "fi_FI"));
 
 struct PatternRow {
   const char* name;
