@@ -1,5 +1,6 @@
 #include "Main.h"
 #include "FirstPaintProbe.h"
+#include "LocaleFormatSettings.h"
 #include "QAVData.h"
 #include "Screenshots.h"
 
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
       QStringLiteral("dir"));
   options.addOption(screenshots);
   options.process(app);
+
+  // Dates, times and numbers follow the user's locale, read once before any window exists.
+  LoadFormatSettings();
 
   // The data module exists before the main window and outlives it.
   TQAVDM dataModule;
