@@ -24,6 +24,8 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     "Square Root of Negative",
     "Floating point overflow",
     "Invalid floating point operation",
+    "v1.1.3",
+    "30 May 2012",
 };
 
 } // namespace

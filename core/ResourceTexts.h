@@ -24,6 +24,8 @@ enum class ResText {
   SquareRootOfNegative,
   FloatOverflow,
   InvalidFloatOperation,
+  ProgramVersion,
+  ReleaseDate,
   Count
 };
 

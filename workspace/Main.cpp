@@ -1,10 +1,14 @@
 #include "Main.h"
 
+#include "About.h"
+#include "BusyCursor.h"
 #include "DurationList.h"
 #include "MainNavigation.h"
 #include "NavigationBar.h"
 #include "PortableBuild.h"
+#include "QAVData.h"
 #include "ResourceTexts.h"
+#include "WebAddresses.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -23,7 +27,6 @@ const QColor Cream(255, 251, 240);
 
 const char* const HintText =
     "Hold your Mouse over the various fields to receive Hints about what is happening.";
-const char* const WebSite = "https://norhollow-works.example/kronvel-pro";
 
 QString Res(ResText id) { return QString::fromStdString(ResourceText(id)); }
 
@@ -104,7 +107,37 @@ void TMainForm::UpdatePreferences() { CopyrightLbl->setText(Res(ResText::Ownersh
 
 void TMainForm::IBarItemClick(int tag) {
   if (tag >= NavTag::YearCalcs && tag <= NavTag::DateTimeCalcs)
-    FModule = tag;
+    ShowCalcs(tag);
+  else if (tag == NavTag::About)
+    DisplayAbout();
+  else
+    RemoveActiveForm(); // the screens of the other items are not built yet
+}
+
+void TMainForm::ShowCalcs(int vCalcMode) {
+  TBusyCursor busy;
+  RemoveActiveForm();
+  FModule = vCalcMode;
+}
+
+void TMainForm::RemoveActiveForm() {
+  // The calculation host, once it exists, is entry 0 and is never removed.
+  QWidget* shown = FD->currentWidget();
+  if (!shown)
+    return;
+  FD->removeWidget(shown);
+  delete shown;
+}
+
+void TMainForm::EmbedForm(QWidget* form) {
+  FD->addWidget(form);
+  FD->setCurrentWidget(form);
+}
+
+void TMainForm::DisplayAbout() {
+  TBusyCursor busy;
+  RemoveActiveForm();
+  EmbedForm(new TAboutForm(QAVDM ? QAVDM->DataFolder : QString()));
 }
 
 void TMainForm::IBarPanelOpen(int panel) {

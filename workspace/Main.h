@@ -31,6 +31,11 @@ public:
 
   void UpdateCaption();
   void UpdatePreferences();
+  // Discards the embedded window shown, unless it is the calculation host.
+  void RemoveActiveForm();
+  void DisplayAbout();
+  // Shows the calculation screen of a module number (1..6).
+  void ShowCalcs(int vCalcMode);
   // Places the window; a width or height below the minimum (0 when none was stored) gives the
   // minimum.
   void PlaceWindow(int left, int top, int width, int height);
@@ -52,6 +57,8 @@ private:
   int KeyTag(const QKeyEvent& key) const;
   void SelectNavItem(int tag);
   QWidget* BuildBottomPanel();
+  // Shows a window built for the display area in place of the one shown before.
+  void EmbedForm(QWidget* form);
 
   // The calculation screen last chosen (module number 1..6).
   int FModule = 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 
 // The shared data module: created before the main window and destroyed after it, it owns the
 // components that every window reaches through QAVDM.
@@ -10,6 +11,9 @@ class TQAVDM : public QObject {
 public:
   explicit TQAVDM(QObject* parent = nullptr);
   ~TQAVDM() override;
+
+  // The folder of the configuration and the special days, with a trailing "/".
+  QString DataFolder;
 
 private:
   void DataModuleCreate();

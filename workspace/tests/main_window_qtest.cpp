@@ -1,3 +1,4 @@
+#include "About.h"
 #include "DurationList.h"
 #include "Main.h"
 #include "NavigationBar.h"
@@ -9,9 +10,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStackedWidget>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +62,7 @@ private slots:
   void ignoredKeys();
   void screenshots_data();
   void screenshots();
+  void aboutScreenComesAndGoes();
 
 private:
   void clickItem(int tag);
@@ -331,9 +335,29 @@ void MainWindowTest::screenshots() {
   const QImage image(dir.filePath("shots/" + file));
   QVERIFY2(!image.isNull(), qPrintable(file));
   form->IBar->selectItem(tag);
+  form->IBarItemClick(tag);
   QCoreApplication::processEvents();
   const QImage expected = form->grab().toImage().convertToFormat(QImage::Format_RGB32);
   QVERIFY(image.convertToFormat(QImage::Format_RGB32) == expected);
+}
+
+// About is embedded with its version line and the data folder, and leaving it for another item
+// frees it.
+void MainWindowTest::aboutScreenComesAndGoes() {
+  dataModule_->DataFolder = QStringLiteral("/tmp/kronvel-about/");
+  clickItem(305);
+  auto* about = qobject_cast<TAboutForm*>(form->FD->currentWidget());
+  QVERIFY(about);
+  QCOMPARE(about->windowTitle(), QStringLiteral("Info about Kronvel Pro v1.1.3"));
+  QCOMPARE(about->PageControl->tabText(0), QStringLiteral("About"));
+  QCOMPARE(about->findChild<QLabel*>("VersionLbl")->text(),
+           QStringLiteral("v1.1.3 - released on 30 May 2012"));
+  QCOMPARE(about->findChild<QLabel*>("DataFolderLbl")->text(),
+           QStringLiteral("/tmp/kronvel-about/"));
+  QPointer<QWidget> watched(about);
+  clickItem(302);
+  QVERIFY(watched.isNull());
+  QCOMPARE(form->FD->count(), 0);
 }
 
 void MainWindowTest::clickItem(int tag) {
@@ -359,9 +383,10 @@ QAbstractButton* MainWindowTest::panelButton(const QString& caption) const {
 }
 
 KeyProbe* MainWindowTest::showProbe() {
+  // A control of the bottom panel: embedding a screen into FD does not replace it.
   auto* probe = new KeyProbe;
-  form->FD->addWidget(probe);
-  form->FD->setCurrentWidget(probe);
+  form->BottomPanel->layout()->addWidget(probe);
+  probe->show();
   return probe;
 }
 
