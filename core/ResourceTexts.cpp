@@ -26,6 +26,9 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     "Invalid floating point operation",
     "v1.1.3",
     "30 May 2012",
+    // The key of the stored proxy password: eleven characters, the same for reading and
+    // writing; never translate it.
+    "Kv7#qAv!Tz2",
 };
 
 } // namespace

@@ -26,6 +26,7 @@ enum class ResText {
   InvalidFloatOperation,
   ProgramVersion,
   ReleaseDate,
+  ScrambleKey,
   Count
 };
 
