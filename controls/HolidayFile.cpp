@@ -1,5 +1,6 @@
 #include "HolidayFile.h"
 
+#include "DateParsing.h"
 #include "Errors.h"
 #include "FixedDateFormats.h"
 #include "FolderMacros.h"
@@ -16,28 +17,10 @@ constexpr std::string_view DescriptionElement = "Description";
 constexpr std::string_view DateElement = "Date";
 constexpr std::string_view NonWorkingElement = "Non-Working";
 
-int DigitsValue(std::string_view digits) {
-  int value = 0;
-  for (const char c : digits) {
-    if (c < '0' || c > '9')
-      return 0;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
-// "YYYYMMDD": fewer than eight characters, or digits that make no date, give today.
+// "YYYYMMDD"; a text that makes no date gives today.
 TDateTime DateOfDigits(const std::string& text) {
-  if (text.size() < 8)
-    return CurrentDate();
-  const size_t first = text.find_first_not_of(" \t");
-  const std::string_view trimmed =
-      first == std::string::npos ? std::string_view() : std::string_view(text).substr(first);
-  if (trimmed.size() < 8)
-    return CurrentDate();
   try {
-    return EncodeDateChecked(DigitsValue(trimmed.substr(0, 4)), DigitsValue(trimmed.substr(4, 2)),
-                             DigitsValue(trimmed.substr(6, 2)));
+    return DigitStrToDate(text);
   } catch (const EConvertError&) {
     return CurrentDate();
   }

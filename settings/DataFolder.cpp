@@ -6,12 +6,6 @@
 #include <algorithm>
 #include <cctype>
 
-#ifndef KRONVEL_PORTABLE_BUILD
-#define KRONVEL_PORTABLE_BUILD 0
-#endif
-
-const bool PortableBuild = KRONVEL_PORTABLE_BUILD != 0;
-
 namespace {
 
 std::string ProgramFolderWithSlash() {

@@ -2,10 +2,6 @@
 
 #include <string>
 
-// Whether this is the portable edition, which keeps its configuration beside the program
-// (the CMake option PortableBuild).
-extern const bool PortableBuild;
-
 // Where the program keeps its configuration, holiday and version files.
 struct TDataLocation {
   std::string DataFolder; // with a trailing "/"
@@ -18,8 +14,8 @@ struct TDataLocation {
 // Standard edition: $XDG_CONFIG_HOME/Kronvel Pro/ (default ~/.config/Kronvel Pro/), named after
 // the login name, else the account's full name, else "qav"; the program folder instead when
 // there is no configuration folder or its path, upper-cased, contains "ADOWNLOAD". Portable
-// edition: the program folder and "qav".
-TDataLocation LocateDataFolder(bool portable = PortableBuild);
+// edition (`portable`): the program folder and "qav".
+TDataLocation LocateDataFolder(bool portable);
 
 // A configuration name usable as a file name: a "/" (possible in a full name) becomes "_".
 std::string ConfigNameOf(const std::string& loginName, const std::string& fullName);

@@ -1,9 +1,9 @@
 #include "GenPref.h"
 
+#include "DateParsing.h"
 #include "Errors.h"
 #include "FixedDateFormats.h"
 #include "LineSafeText.h"
-#include "QAVKITDateTime.h"
 #include "QAVStoreCtrl.h"
 #include "ScrambleText.h"
 
@@ -11,22 +11,10 @@
 
 namespace {
 
-// "YYYYMMDD" read as year, month and day; nothing when the text is shorter or makes no date.
+// "YYYYMMDD"; nothing when the text makes no date.
 std::optional<TDateTime> DateOfDigitStr(const std::string& text) {
-  const size_t first = text.find_first_not_of(" \t");
-  if (text.size() < 8 || first == std::string::npos || text.size() - first < 8)
-    return std::nullopt;
-  const auto number = [&](size_t at, size_t length) {
-    int value = 0;
-    for (size_t i = first + at; i < first + at + length; ++i) {
-      if (text[i] < '0' || text[i] > '9')
-        return 0;
-      value = value * 10 + (text[i] - '0');
-    }
-    return value;
-  };
   try {
-    return EncodeDateChecked(number(0, 4), number(4, 2), number(6, 2));
+    return DigitStrToDate(text);
   } catch (const EConvertError&) {
     return std::nullopt;
   }

@@ -1,8 +1,12 @@
 #include "QAVStoreCtrl.h"
 
 #include "CustomColors.h"
+#include "DateParsing.h"
+#include "DateTimeFormat.h"
+#include "Errors.h"
 #include "FolderMacros.h"
 #include "FormatSettings.h"
+#include "TimeParsing.h"
 
 #include <algorithm>
 #include <charconv>
@@ -267,6 +271,52 @@ double TQAVStoreCtrl::ReadFloat(const std::string& ident, double defaultValue) {
 
 void TQAVStoreCtrl::WriteFloat(const std::string& ident, int decimals, double value) {
   WriteValue(ident, FloatText(decimals, value));
+}
+
+TDateTime TQAVStoreCtrl::ReadDate(const std::string& ident, TDateTime defaultValue) {
+  return ReadDate(ident, CurrentFormatSettings().ShortDateFormat, defaultValue);
+}
+
+TDateTime TQAVStoreCtrl::ReadDate(const std::string& ident, const std::string& dateFormat,
+                                  TDateTime defaultValue) {
+  const std::optional<std::string> text = ReadValue(ident);
+  if (!text)
+    return defaultValue;
+  // A stored text that is no date must not stop the program; it reads as the default.
+  try {
+    return StrToDateFmtDef(*text, dateFormat, defaultValue);
+  } catch (const EConvertError&) {
+    return defaultValue;
+  }
+}
+
+void TQAVStoreCtrl::WriteDate(const std::string& ident, TDateTime value) {
+  WriteDate(ident, CurrentFormatSettings().ShortDateFormat, value);
+}
+
+void TQAVStoreCtrl::WriteDate(const std::string& ident, const std::string& dateFormat,
+                              TDateTime value) {
+  WriteValue(ident, FormatDateTime(dateFormat, value));
+}
+
+TDateTime TQAVStoreCtrl::ReadTime(const std::string& ident, TDateTime defaultValue) {
+  const std::optional<std::string> text = ReadValue(ident);
+  if (!text)
+    return defaultValue;
+  try {
+    return StrToTimeFlexDef(*text, false, defaultValue);
+  } catch (const EConvertError&) {
+    return defaultValue;
+  }
+}
+
+void TQAVStoreCtrl::WriteTime(const std::string& ident, TDateTime value) {
+  WriteTime(ident, CurrentFormatSettings().LongTimeFormat, value);
+}
+
+void TQAVStoreCtrl::WriteTime(const std::string& ident, const std::string& timeFormat,
+                              TDateTime value) {
+  WriteValue(ident, FormatDateTime(timeFormat, value));
 }
 
 void TQAVStoreCtrl::ReadCustomColors() {

@@ -2,6 +2,7 @@
 
 #include "IniFileBuffer.h"
 #include "TColor.h"
+#include "TDateTime.h"
 
 #include <memory>
 #include <string>
@@ -71,6 +72,19 @@ public:
   // Fixed notation with `decimals` places; with places, trailing zeros and then a trailing
   // separator are removed.
   void WriteFloat(const std::string& ident, int decimals, double value);
+  // Read with the core's tolerant date parser, in the order of `dateFormat` when one is given
+  // (else the locale's short date format); empty or unreadable text gives the default.
+  TDateTime ReadDate(const std::string& ident, TDateTime defaultValue);
+  TDateTime ReadDate(const std::string& ident, const std::string& dateFormat,
+                     TDateTime defaultValue);
+  // The date in the locale's short date format, or in `dateFormat`.
+  void WriteDate(const std::string& ident, TDateTime value);
+  void WriteDate(const std::string& ident, const std::string& dateFormat, TDateTime value);
+  // Read with the core's tolerant time parser; empty or unreadable text gives the default.
+  TDateTime ReadTime(const std::string& ident, TDateTime defaultValue);
+  // The time of day in the locale's long time format, or in `timeFormat`.
+  void WriteTime(const std::string& ident, TDateTime value);
+  void WriteTime(const std::string& ident, const std::string& timeFormat, TDateTime value);
   // The library-wide custom colours (QAVCustomColors) as "CustomColour 0".."CustomColour 15".
   void ReadCustomColors();
   void WriteCustomColors();

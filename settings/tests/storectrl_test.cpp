@@ -3,6 +3,7 @@
 #include "CustomColors.h"
 #include "FolderMacros.h"
 #include "FormatSettings.h"
+#include "QAVKITDateTime.h"
 #include "SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -295,6 +296,57 @@ INSTANTIATE_TEST_SUITE_P(Values, WriteFloatTest,
                                            FloatWriteCase{"rounded-comma", 3, 1234.5678, ",",
                                                           "1234,568"}),
                          RowName());
+
+struct DateReadCase {
+  const char* name;
+  const char* stored;
+  const char* format; // empty: the locale's short date format
+  TDateTime expected;
+};
+
+class ReadDateTest : public StoreTest, public ::testing::WithParamInterface<DateReadCase> {};
+
+constexpr TDateTime DefaultDate = 1000;
+
+TEST_P(ReadDateTest, ParsesTolerantlyAndFallsBackToTheDefault) {
+  const DateReadCase& c = GetParam();
+  WriteConfig(std::string("[Defaults]\r\nD=") + c.stored + "\r\n");
+  const TDateTime read = *c.format == '\0' ? store.ReadDate("D", DefaultDate)
+                                           : store.ReadDate("D", c.format, DefaultDate);
+  EXPECT_EQ(read, c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadDateTest,
+    ::testing::Values(DateReadCase{"short-date", "15/03/2012", "", EncodeDateChecked(2012, 3, 15)},
+                      DateReadCase{"dots", "15.3.2012", "", EncodeDateChecked(2012, 3, 15)},
+                      DateReadCase{"given-order", "2012-03-15", "yyyy-mm-dd",
+                                   EncodeDateChecked(2012, 3, 15)},
+                      DateReadCase{"no-date", "31/02/2012", "", DefaultDate},
+                      DateReadCase{"word", "soon", "", DefaultDate},
+                      DateReadCase{"empty", "", "", DefaultDate}),
+    RowName());
+
+TEST_F(StoreTest, DatesAndTimesRoundTrip) {
+  const TDateTime date = EncodeDateChecked(2012, 5, 30);
+  store.WriteDate("Short", date);
+  store.WriteDate("ISO", "yyyy-mm-dd", date);
+  store.WriteTime("Time", 0.75);
+  store.WriteTime("Minutes", "hh:nn", 0.5);
+  ASSERT_TRUE(store.UpdateFile());
+  EXPECT_EQ(ReadTestFile(file), "[Defaults]\r\nShort=30/05/2012\r\nISO=2012-05-30\r\n"
+                                "Time=18:00:00\r\nMinutes=12:00\r\n");
+  EXPECT_EQ(store.ReadDate("Short", 0), date);
+  EXPECT_EQ(store.ReadDate("ISO", "yyyy-mm-dd", 0), date);
+  EXPECT_DOUBLE_EQ(store.ReadTime("Time", 0), 0.75);
+  EXPECT_DOUBLE_EQ(store.ReadTime("Minutes", 0), 0.5);
+  EXPECT_DOUBLE_EQ(store.ReadTime("Missing", 0.25), 0.25);
+  WriteConfig("[Defaults]\r\nTime=quarter past\r\n");
+  TQAVStoreCtrl other;
+  other.SetRegIniType(TQAVRegIniType::eriBufferedIniFile);
+  other.SetIniFile(file);
+  EXPECT_DOUBLE_EQ(other.ReadTime("Time", 0.25), 0.25);
+}
 
 TEST_F(StoreTest, CustomColoursRoundTripAndAtMostSixteenAreWritten) {
   std::vector<std::string>& colors = QAVCustomColors();
