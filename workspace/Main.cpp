@@ -3,6 +3,7 @@
 #include "About.h"
 #include "BusyCursor.h"
 #include "DurationList.h"
+#include "GenPref.h"
 #include "MainNavigation.h"
 #include "NavigationBar.h"
 #include "PortableBuild.h"
@@ -69,7 +70,11 @@ TMainForm::TMainForm(QWidget* parent) : QMainWindow(parent) {
 TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::FormCreate() {
-  PlaceWindow(FirstStartLeft, FirstStartTop, 0, 0);
+  TPreferences& prefs = Preferences();
+  if (QAVDM)
+    LoadPreferences(QAVDM->StoreCtrl, prefs);
+  PlaceWindow(prefs.WinLeft, prefs.WinTop, prefs.WinWidth, prefs.WinHeight);
+  FModule = prefs.Module;
   IBar->setCurrentIndex(0);
   ReserveDurationList();
 }
@@ -79,6 +84,8 @@ void TMainForm::FormActivate() {
   UpdatePreferences();
   SelectNavItem(FModule);
   IBarItemClick(FModule);
+  if (Preferences().WinMaximized)
+    showMaximized();
 }
 
 void TMainForm::FormDestroy() {
@@ -89,6 +96,22 @@ void TMainForm::FormDestroy() {
     FD->removeWidget(page);
     delete page;
   }
+  SavePlacementAndPreferences();
+}
+
+void TMainForm::SavePlacementAndPreferences() {
+  TPreferences& prefs = Preferences();
+  // A maximised exit keeps the last normal placement.
+  prefs.WinMaximized = isMaximized();
+  if (!prefs.WinMaximized) {
+    prefs.WinLeft = x();
+    prefs.WinTop = y();
+    prefs.WinWidth = width();
+    prefs.WinHeight = height();
+  }
+  prefs.Module = FModule;
+  if (QAVDM)
+    SavePreferences(QAVDM->StoreCtrl, prefs);
 }
 
 void TMainForm::PlaceWindow(int left, int top, int width, int height) {

@@ -52,6 +52,8 @@ private:
   void FormCreate();
   void FormActivate();
   void FormDestroy();
+  // Records the placement and the module shown in the preferences and saves them.
+  void SavePlacementAndPreferences();
   bool FormKeyDown(const QKeyEvent& key);
   // The navigation tag a key selects, or 0 when the main window leaves the key alone.
   int KeyTag(const QKeyEvent& key) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "QAVStoreCtrl.h"
+
 #include <QObject>
 #include <QString>
 
@@ -14,6 +16,10 @@ public:
 
   // The folder of the configuration and the special days, with a trailing "/".
   QString DataFolder;
+  // The name of the configuration file without ".cfg": the login name, else "qav".
+  QString ConfigName;
+  // The buffered configuration file; destroyed with the data module, which writes it.
+  TQAVStoreCtrl StoreCtrl;
 
 private:
   void DataModuleCreate();

@@ -1,3 +1,4 @@
+#include "ExitRequests.h"
 #include "Main.h"
 #include "FirstPaintProbe.h"
 #include "LocaleFormatSettings.h"
@@ -32,6 +33,7 @@ int main(int argc, char* argv[]) {
   // The data module exists before the main window and outlives it.
   TQAVDM dataModule;
   TMainForm form;
+  new TExitRequests(&form); // owned by the window
   if (options.isSet(screenshots)) {
     form.show();
     return TakeScreenshots(form, options.value(screenshots)) ? 0 : 1;

@@ -1,5 +1,6 @@
 #include "About.h"
 #include "DurationList.h"
+#include "GenPref.h"
 #include "Main.h"
 #include "NavigationBar.h"
 #include "PortableBuild.h"
@@ -69,11 +70,16 @@ private:
   QAbstractButton* panelButton(const QString& caption) const;
   KeyProbe* showProbe();
 
+  std::unique_ptr<QTemporaryDir> configHome_;
   std::unique_ptr<TQAVDM> dataModule_;
   std::unique_ptr<TMainForm> form;
 };
 
 void MainWindowTest::init() {
+  // Every case is a first start: an empty configuration folder and the default preferences.
+  configHome_ = std::make_unique<QTemporaryDir>();
+  qputenv("XDG_CONFIG_HOME", configHome_->path().toUtf8());
+  Preferences() = TPreferences();
   dataModule_ = std::make_unique<TQAVDM>();
   form = std::make_unique<TMainForm>();
   form->show();
