@@ -1,5 +1,5 @@
-#include "ExitRequests.h"
 #include "Main.h"
+#include "ExitRequests.h"
 #include "FirstPaintProbe.h"
 #include "LocaleFormatSettings.h"
 #include "QAVData.h"
