@@ -1,0 +1,13 @@
+#include "CalcCommand.h"
+#include "CliCommand.h"
+#include "ZonesCommand.h"
+
+#include <array>
+
+std::span<const CliCommand> CliCommands() {
+  static constexpr std::array commands{
+      CliCommand{"zones", "", RunZonesCommand},
+      CliCommand{"calc", "KEYS", RunCalcCommand},
+  };
+  return commands;
+}
