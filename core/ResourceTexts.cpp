@@ -29,6 +29,9 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     // The key of the stored proxy password: eleven characters, the same for reading and
     // writing; never translate it.
     "Kv7#qAv!Tz2",
+    "Your entered Value is not acceptable!",
+    "Your entered Value is below the acceptable limit of ",
+    "Your entered Value is above the acceptable limit of ",
 };
 
 } // namespace

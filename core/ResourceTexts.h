@@ -27,6 +27,9 @@ enum class ResText {
   ProgramVersion,
   ReleaseDate,
   ScrambleKey,
+  ValueNotAcceptable,
+  BelowAcceptableLimit,
+  AboveAcceptableLimit,
   Count
 };
 
