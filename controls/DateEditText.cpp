@@ -55,6 +55,12 @@ TDateTime ReadDateText(std::string_view text, const DateEditSettings& settings,
   return ReadDateText(text, settings, checkForErrors, text);
 }
 
+TDateTime DateOfComponents(int year, int month, int day) {
+  if (month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonthOf(month, year))
+    return EncodeDateChecked(year, month, day);
+  return EncodeDateChecked(year, month, 1);
+}
+
 TQAVBoundsValidationtype DateBoundsCheck(TDateTime value, const DateEditBounds& bounds) {
   if (bounds.BoundsYearEnable) {
     Word year, month, day;

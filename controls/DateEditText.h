@@ -46,6 +46,11 @@ TDateTime ReadDateText(std::string_view text, const DateEditSettings& settings, 
 TDateTime ReadDateText(std::string_view text, const DateEditSettings& settings,
                        bool checkForErrors);
 
+// The date a date edit holds after its Year, Month or Day was set: the three components, or day
+// 1 of that month when the day does not exist in it (31 with month 2 gives 1 February). Raises
+// EConvertError for a year or month outside the calendar.
+TDateTime DateOfComponents(int year, int month, int day);
+
 // The date range an edit checks on exit: the years with BoundsYearEnable, else the dates with
 // BoundsEnabled (the two exclude each other).
 struct DateEditBounds {

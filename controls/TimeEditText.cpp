@@ -6,6 +6,8 @@
 #include "Errors.h"
 #include "TimeParsing.h"
 
+#include <cmath>
+
 std::string TimeEditFormat(const TimeEditSettings& settings) {
   switch (settings.FormatType) {
   case TQAVTimeFormatType::etfShortTime:
@@ -36,6 +38,15 @@ TDateTime ReadTimeText(std::string_view text, const TimeEditSettings& settings,
       throw EConvertError(InvalidTimeMessage(text));
     return 0;
   }
+}
+
+TDateTime ShiftedTimeOfDay(TDateTime time, double days) {
+  const double shifted = time + days;
+  if (!std::isfinite(shifted))
+    return 0;
+  const double wrapped = shifted - std::floor(shifted);
+  // A hair below 0 wraps to a value that rounds to 1, which is midnight.
+  return wrapped < 1 ? wrapped : 0;
 }
 
 bool TimeEditAcceptsChar(std::string_view ch, const TimeEditSettings& settings) {

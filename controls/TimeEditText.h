@@ -36,6 +36,11 @@ std::string TimeDisplayText(TDateTime value, const TimeEditSettings& settings);
 TDateTime ReadTimeText(std::string_view text, const TimeEditSettings& settings,
                        bool checkForErrors);
 
+// The time a time edit holds after AddHours, SubtractMinutes and the like moved `time` by
+// `days` (a fraction of a day, negative to go back): wrapped into one day, so 23:00 plus 25
+// hours is 00:00 and 01:00 minus 2 hours is 23:00.
+TDateTime ShiftedTimeOfDay(TDateTime time, double days);
+
 // The character filter for one typed character (UTF-8).
 bool TimeEditAcceptsChar(std::string_view ch, const TimeEditSettings& settings);
 

@@ -203,6 +203,15 @@ TEST_F(DateRulesTest, DisplayedDatesReadBack) {
   }
 }
 
+TEST_F(DateRulesTest, ComponentsThatMakeNoDateFallBackToTheFirst) {
+  EXPECT_EQ(DateOfComponents(2012, 2, 31), Date(2012, 2, 1));
+  EXPECT_EQ(DateOfComponents(2011, 2, 29), Date(2011, 2, 1));
+  EXPECT_EQ(DateOfComponents(2012, 2, 29), Date(2012, 2, 29));
+  EXPECT_EQ(DateOfComponents(2012, 5, 0), Date(2012, 5, 1));
+  EXPECT_THROW(DateOfComponents(2012, 13, 1), EConvertError);
+  EXPECT_THROW(DateOfComponents(10000, 1, 1), EConvertError);
+}
+
 struct BoundsRow {
   std::string name;
   TDateTime value;

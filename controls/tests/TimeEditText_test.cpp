@@ -142,6 +142,33 @@ INSTANTIATE_TEST_SUITE_P(Rows, TimeCharTest,
                                          CharRow{"blank_when_not_numeric", " ", false, true}),
                          RowName{});
 
+struct ShiftRow {
+  std::string name;
+  TDateTime time;
+  double days;
+  TDateTime expected;
+};
+
+using TimeShiftTest = DateRulesTableTest<ShiftRow>;
+
+TEST_P(TimeShiftTest, StaysATimeOfDay) {
+  const ShiftRow& row = GetParam();
+  EXPECT_NEAR(ShiftedTimeOfDay(row.time, row.days), row.expected, 1e-12);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TimeShiftTest,
+    testing::Values(ShiftRow{"add_25_hours_at_23", Time(23, 0), 25.0 / 24, 0},
+                    ShiftRow{"subtract_2_hours_at_1", Time(1, 0), -2.0 / 24, Time(23, 0)},
+                    ShiftRow{"add_1_hour_at_23_is_midnight", Time(23, 0), 1.0 / 24, 0},
+                    ShiftRow{"subtract_whole_day_at_midnight", 0, -1, 0},
+                    ShiftRow{"hair_below_midnight", 0, -1e-20, 0},
+                    ShiftRow{"add_90_minutes", Time(10, 0), 90.0 / 1440, Time(11, 30)},
+                    ShiftRow{"subtract_many_days", Time(6, 0), -1000.25, 0},
+                    ShiftRow{"not_a_number", Time(6, 0), std::numeric_limits<double>::quiet_NaN(),
+                             0}),
+    RowName{});
+
 TEST_F(DateRulesTest, TimeBoundsReportHoursAndMinutes) {
   using enum TQAVBoundsValidationtype;
   EXPECT_EQ(TimeBoundsCheck(Time(9, 4), Time(9, 5), Time(17, 0)), evtBelowLower);
