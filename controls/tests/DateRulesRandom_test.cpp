@@ -83,7 +83,8 @@ TEST_F(DateRulesRandomTest, ReadersSurviveArbitraryText) {
         UseMonthFirstLocale();
     }
     const std::string text = RandomText();
-    const bool check = Coin();
+    // Exits are rarer than keys, and raising is what costs time here.
+    const bool check = Uniform(0, 7) == 0;
     try {
       ReadDateText(text, RandomDateSettings(), check);
     } catch (const EConvertError& e) {
