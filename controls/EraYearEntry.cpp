@@ -1,9 +1,7 @@
 #include "EraYearEntry.h"
 
-#include "EraDates.h"
-#include "FixedDays.h"
-#include "JulianCalendar.h"
 #include "StringHelpers.h"
+#include "TQAVYear.h"
 
 namespace {
 
@@ -19,6 +17,19 @@ bool EraseNoCase(std::string& text, std::string_view part) {
     return false;
   text.erase(at, part.size());
   return true;
+}
+
+// The year object that writes the edit's days, with the edit's calendar and names.
+TQAVYear YearObject(int year, const EraYearSettings& settings) {
+  TQAVYear object(year);
+  object.SetUseGregorian(settings.UseGregorian);
+  object.SetEraAbbrev(settings.EraAbbrev);
+  object.SetCustomBCE(settings.CustomBCE);
+  object.SetCustomCE(settings.CustomCE);
+  object.SetLongMonth(settings.LongMonth);
+  object.SetLongDOW(settings.LongDOW);
+  object.SetInclDOW(settings.InclDOW);
+  return object;
 }
 
 } // namespace
@@ -40,31 +51,27 @@ int ReadEraYearText(std::string_view text, const EraYearSettings& settings) {
 }
 
 int EraYearDOW(int year, int month, int day, const EraYearSettings& settings) {
-  return DayOfWeekFromFixed(settings.UseGregorian ? GregorianToFixed(year, month, day)
-                                                  : JulianToFixed(year, month, day));
+  return YearObject(year, settings).Date2DOW(month, day);
 }
 
 int FirstMondayDate(int year, const EraYearSettings& settings) {
-  return (9 - EraYearDOW(year, 1, 1, settings)) % 7 + 1;
+  return YearObject(year, settings).FirstMondayDate();
 }
 
 std::string EraYearDayText(int year, int month, int day, const EraYearSettings& settings) {
-  const int dow = settings.InclDOW ? EraYearDOW(year, month, day, settings) : 0;
-  return EraDateToStr(year, month, day, settings.EraAbbrev, TQAVUniDateOrder::eudSystem,
-                      settings.LongDOW, dow, settings.LongMonth, settings.CustomCE,
-                      settings.CustomBCE);
+  return YearObject(year, settings).ProcessDate2Str(month, day);
 }
 
 std::string FirstDayText(int year, const EraYearSettings& settings) {
-  return EraYearDayText(year, 1, 1, settings);
+  return YearObject(year, settings).FirstDay();
 }
 
 std::string LastDayText(int year, const EraYearSettings& settings) {
-  return EraYearDayText(year, 12, 31, settings);
+  return YearObject(year, settings).LastDay();
 }
 
 std::string FirstMondayText(int year, const EraYearSettings& settings) {
-  return EraYearDayText(year, 1, FirstMondayDate(year, settings), settings);
+  return YearObject(year, settings).FirstMonday();
 }
 
 TQAVBoundsValidationtype EraYearBoundsCheck(std::int64_t year, int lower, int upper) {
