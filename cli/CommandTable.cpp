@@ -1,11 +1,13 @@
 #include "CalcCommand.h"
 #include "CliCommand.h"
+#include "YearCommand.h"
 #include "ZonesCommand.h"
 
 #include <array>
 
 std::span<const CliCommand> CliCommands() {
   static constexpr std::array commands{
+      CliCommand{"year", "YEAR...", RunYearCommand},
       CliCommand{"zones", "", RunZonesCommand},
       CliCommand{"calc", "KEYS", RunCalcCommand},
   };

@@ -2,6 +2,9 @@
 
 #include "CliCommand.h"
 
+#include <string_view>
+#include <utility>
+
 namespace {
 
 std::string CommandList() {
@@ -20,6 +23,45 @@ std::string CommandList() {
   while (!list.empty() && list.back() == ' ')
     list.pop_back();
   return list + "\n";
+}
+
+// The input forms the listed commands take, each with the placeholder that names it.
+constexpr std::pair<std::string_view, std::string_view> InputForms[] = {
+    {"DATETIME", "ISO YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS], or a date, a blank and a\n"
+                 "            time (\"30/05/2012 2:30 pm\")"},
+    {"DATE", "ISO YYYY-MM-DD, or any date the date fields read in the locale (\"30 May 2012\",\n"
+             "            \"30/5/12\", \"+7\" for a week from today)"},
+    {"YEAR", "a year, with an era if wanted (\"2012\", \"44 BC\"); the year field's bounds\n"
+             "            apply, as when the year is typed there"},
+    {"FROM", "a time zone by its key name (\"Europe/London\"; see the zones command)"},
+    {"DURATION", "a duration as the durations list reads it (\"1:30\")"},
+    {"KEYS", "the keys typed into the calculator (\"12+3*4=\", \"_\" changes the sign)"},
+};
+
+bool SomeCommandTakes(std::string_view placeholder) {
+  for (const CliCommand& command : CliCommands()) {
+    for (std::size_t at = command.Arguments.find(placeholder); at != std::string_view::npos;
+         at = command.Arguments.find(placeholder, at + 1)) {
+      const std::size_t end = at + placeholder.size();
+      if (end == command.Arguments.size() || command.Arguments[end] == ' ' ||
+          command.Arguments[end] == '.')
+        return true;
+    }
+  }
+  return false;
+}
+
+std::string InputList() {
+  std::string list;
+  for (const auto& [placeholder, text] : InputForms) {
+    if (!SomeCommandTakes(placeholder))
+      continue;
+    const std::string_view name = placeholder == "FROM" ? "FROM, TO" : placeholder;
+    list.append("  ").append(name).append(10 - name.size(), ' ').append(text).append("\n");
+  }
+  return list +
+         "  -         read the inputs from standard input, one per line; the fields of an input\n"
+         "            that has several are separated by a TAB\n";
 }
 
 } // namespace
@@ -53,17 +95,8 @@ options:
   --help             show this text
 
 inputs:
-  DATE      ISO YYYY-MM-DD, or any date the date fields read in the locale ("30 May 2012",
-            "30/5/12", "+7" for a week from today)
-  DATETIME  ISO YYYY-MM-DDTHH:MM[:SS] or YYYY-MM-DD HH:MM[:SS], or a date, a blank and a time
-            ("30/05/2012 2:30 pm")
-  YEAR      a year, with an era if wanted ("2012", "44 BC")
-  ZONE      a time zone by its key name ("Europe/London"; see the zones command)
-  DURATION  a duration as the durations list reads it ("1:30")
-  KEYS      the keys typed into the calculator ("12+3*4=", "_" changes the sign)
-  -         read the inputs from standard input, one per line; for range, dtrange and tz
-            the fields of one input are separated by a TAB
-
+)" + InputList() +
+         R"(
 output:
   plain     per input, the screen's captions and displayed values
   --json    {"command":"date","input":"2012-05-30","subject":"30/05/2012",

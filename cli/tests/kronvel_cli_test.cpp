@@ -111,6 +111,24 @@ TEST(KronvelZones, OneObjectPerZoneWithNumbersAndRules) {
   EXPECT_NE(london.find(R"("UseDaylightTime":true)"), std::string::npos) << london;
 }
 
+TEST(KronvelYear, EraYearsKeepToTheYearFieldAndUnreadableTextFails) {
+  const KronvelRun run = RunKronvelProcess({"--json", "year", "2012", "44 BC", "abc"});
+  EXPECT_EQ(run.Status, 1);
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 3u) << run.Out;
+  EXPECT_EQ(lines[0].rfind(R"({"command":"year","input":"2012","subject":"2012",)"
+                           R"("fields":{"NoDays":"366","RomanYear":"MMXII",)",
+                           0),
+            0u)
+      << lines[0];
+  EXPECT_NE(lines[0].find(R"("GoldenNumber":"18","Epact":"6",)"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find(R"("LeapYearCB":true},"log":"2012:   No. Days: 366",)"),
+            std::string::npos)
+      << lines[0];
+  EXPECT_NE(lines[1].find(R"("input":"44 BC","subject":"1",)"), std::string::npos) << lines[1];
+  EXPECT_EQ(lines[2], R"({"command":"year","input":"abc","error":"Invalid Year - abc"})");
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -152,14 +170,17 @@ INSTANTIATE_TEST_SUITE_P(
                   "--now takes \"YYYY-MM-DD HH:MM:SS\", not '2012-02-30 10:00:00'"},
         UsageCase{"locale-unknown", {"--locale", "xx_QQ", "zones"}, "unknown locale 'xx_QQ'"},
         UsageCase{"zones-with-argument", {"zones", "Europe/London"}, "zones takes no arguments"},
-        UsageCase{"calc-without-keys", {"calc"}, "calc needs the keys to type"}),
+        UsageCase{"calc-without-keys", {"calc"}, "calc needs the keys to type"},
+        UsageCase{"year-without-years",
+                  {"year"},
+                  "year needs one YEAR or more, or - to read them from standard input"}),
     [](const testing::TestParamInfo<UsageCase>& info) { return RowName(info.param.name); });
 
 TEST(KronvelHelp, DocumentsEveryOptionAndExitsZero) {
   const KronvelRun run = RunKronvelProcess({"--json", "--help"});
   EXPECT_EQ(run.Status, 0);
   for (const char* word : {"--locale", "--json", "--today", "--now", "--decimals", "--trim-zeroes",
-                           "--separators", "exit status", "zones", "calc KEYS"})
+                           "--separators", "exit status", "year YEAR...", "zones", "calc KEYS"})
     EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 
