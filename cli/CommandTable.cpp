@@ -1,5 +1,6 @@
 #include "CalcCommand.h"
 #include "CliCommand.h"
+#include "DateCommands.h"
 #include "YearCommand.h"
 #include "ZonesCommand.h"
 
@@ -7,6 +8,8 @@
 
 std::span<const CliCommand> CliCommands() {
   static constexpr std::array commands{
+      CliCommand{"date", "DATE...", RunDateCommand},
+      CliCommand{"datetime", "DATETIME...", RunDateTimeCommand},
       CliCommand{"year", "YEAR...", RunYearCommand},
       CliCommand{"zones", "", RunZonesCommand},
       CliCommand{"calc", "KEYS", RunCalcCommand},

@@ -10,3 +10,6 @@ done
 if [ -x bench/startup.sh ]; then
   bench/startup.sh "$build"
 fi
+if [ -x bench/cli_bench.sh ]; then
+  bench/cli_bench.sh "$build"
+fi

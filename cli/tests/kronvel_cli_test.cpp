@@ -129,6 +129,123 @@ TEST(KronvelYear, EraYearsKeepToTheYearFieldAndUnreadableTextFails) {
   EXPECT_EQ(lines[2], R"({"command":"year","input":"abc","error":"Invalid Year - abc"})");
 }
 
+TEST(KronvelDate, JsonCarriesEveryRowCheckBoxAndBothLogLines) {
+  const KronvelRun run = RunKronvelProcess({"--locale", "en_GB", "--json", "date", "2012-05-30"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_EQ(run.Out.rfind(R"({"command":"date","input":"2012-05-30","subject":"30/05/2012",)"
+                          R"("fields":{"DayOfYear":"151","DaysLeft":"215","DaysLeftMonth":"1",)",
+                          0),
+            0u)
+      << run.Out;
+  EXPECT_NE(run.Out.find(R"("ComputerDate":"41059")"), std::string::npos) << run.Out;
+  EXPECT_NE(run.Out.find(R"("LeapYearCB":true},"log":"30/05/2012   Day of Year: 151",)"
+                         R"("log_all":"30/05/2012   Day of Year: 151 Days Left in Year: 215 )"),
+            std::string::npos)
+      << run.Out;
+}
+
+TEST(KronvelDate, BatchAnswersEveryLineAndReportsTheFailure) {
+  const KronvelRun run = RunKronvelProcess({"--locale", "en_GB", "--json", "date", "-"},
+                                           "2012-05-30\n31/02/2012\n31/12/2012\n");
+  EXPECT_EQ(run.Status, 1);
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 3u) << run.Out;
+  EXPECT_NE(lines[0].find(R"("DayOfYear":"151")"), std::string::npos);
+  EXPECT_EQ(lines[1],
+            R"({"command":"date","input":"31/02/2012","error":"Invalid Date - 31/02/2012"})");
+  EXPECT_NE(lines[2].find(R"("DayOfYear":"366","DaysLeft":"0","DaysLeftMonth":"0")"),
+            std::string::npos)
+      << lines[2];
+  EXPECT_EQ(run.Err, "");
+}
+
+TEST(KronvelDate, PlainTableWithTheFailureOnStandardError) {
+  const KronvelRun run =
+      RunKronvelProcess({"--locale", "en_GB", "date", "31/02/2012", "2012-05-30"});
+  EXPECT_EQ(run.Status, 1);
+  EXPECT_EQ(run.Err, "Invalid Date - 31/02/2012\n");
+  EXPECT_EQ(run.Out.rfind("30/05/2012\n  Day of Year:", 0), 0u) << run.Out;
+  EXPECT_NE(run.Out.find("  LeapYearCB "), std::string::npos) << run.Out;
+}
+
+struct ClockCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* date;
+  const char* subject;
+};
+
+class KronvelClock : public testing::TestWithParam<ClockCase> {};
+
+TEST_P(KronvelClock, PinnedTodayGovernsRelativeDates) {
+  std::vector<std::string> args = GetParam().options;
+  args.insert(args.end(), {"--locale", "en_GB", "--json", "date", GetParam().date});
+  const KronvelRun run = RunKronvelProcess(args);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find(std::string(R"("subject":")") + GetParam().subject + "\""),
+            std::string::npos)
+      << run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, KronvelClock,
+    testing::Values(
+        ClockCase{"today-plus-one", {"--today", "2012-05-30"}, "+1", "31/05/2012"},
+        ClockCase{"now-minus-one", {"--now", "2012-03-01 10:00:00"}, "-1", "29/02/2012"},
+        ClockCase{"today-wins-over-now",
+                  {"--now", "2000-01-01 10:00:00", "--today", "2012-05-30"},
+                  "+0",
+                  "30/05/2012"},
+        ClockCase{"no-year-past-date", {"--today", "2012-05-30"}, "1/5", "01/05/2012"},
+        ClockCase{
+            "no-year-future-date-is-last-year", {"--today", "2012-05-30"}, "1/6", "01/06/2011"}),
+    [](const testing::TestParamInfo<ClockCase>& info) { return RowName(info.param.name); });
+
+TEST(KronvelLocale, SystemLocaleOfTheTestsIsIso) {
+  const KronvelRun run = RunKronvelProcess({"--json", "date", "2012-05-30"});
+  EXPECT_EQ(run.Status, 0);
+  EXPECT_NE(run.Out.find(R"("subject":"2012-05-30")"), std::string::npos) << run.Out;
+}
+
+struct NumbersCase {
+  const char* name;
+  std::vector<std::string> options;
+  const char* fields;
+};
+
+class KronvelNumbers : public testing::TestWithParam<NumbersCase> {};
+
+TEST_P(KronvelNumbers, PreferencesShapeTheFractionalFields) {
+  std::vector<std::string> args = GetParam().options;
+  args.insert(args.end(), {"--locale", "en_GB", "--json", "datetime", "2000-01-01T12:00"});
+  const KronvelRun run = RunKronvelProcess(args);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find(GetParam().fields), std::string::npos) << run.Out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, KronvelNumbers,
+    testing::Values(
+        NumbersCase{"defaults", {}, R"("ComputerDate":"36,526.50","JulianDay":"2,451,545.00")"},
+        NumbersCase{"three-decimals-no-grouping",
+                    {"--decimals", "3", "--separators", "none"},
+                    R"("ComputerDate":"36526.500","JulianDay":"2451545.000")"},
+        NumbersCase{
+            "trimmed", {"--trim-zeroes"}, R"("ComputerDate":"36,526.5","JulianDay":"2,451,545")"},
+        NumbersCase{"lakh", {"--separators", "lakh"}, R"("JulianDay":"24,51,545.00")"}),
+    [](const testing::TestParamInfo<NumbersCase>& info) { return RowName(info.param.name); });
+
+TEST(KronvelDateTime, IsoAndLocaleFormsGiveTheSameMoment) {
+  const KronvelRun run = RunKronvelProcess(
+      {"--locale", "en_GB", "--json", "datetime", "2000-01-01T18:00", "01/01/2000 6:00 pm"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 2u) << run.Out;
+  const auto fields = [](const std::string& line) { return line.substr(line.find("\"fields\"")); };
+  EXPECT_EQ(fields(lines[0]), fields(lines[1]));
+  EXPECT_NE(lines[0].find(R"("ComputerDate":"36,526.75")"), std::string::npos) << lines[0];
+}
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -180,7 +297,8 @@ TEST(KronvelHelp, DocumentsEveryOptionAndExitsZero) {
   const KronvelRun run = RunKronvelProcess({"--json", "--help"});
   EXPECT_EQ(run.Status, 0);
   for (const char* word : {"--locale", "--json", "--today", "--now", "--decimals", "--trim-zeroes",
-                           "--separators", "exit status", "year YEAR...", "zones", "calc KEYS"})
+                           "--separators", "exit status", "date DATE...", "datetime DATETIME...",
+                           "year YEAR...", "zones", "calc KEYS"})
     EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 
