@@ -1,9 +1,8 @@
 #include "DTCalcs.h"
 
 #include "Clock.h"
-#include "DateText.h"
+#include "DateEditText.h"
 #include "EraDates.h"
-#include "FormatSettings.h"
 #include "JulianCalendar.h"
 #include "JulianDay.h"
 #include "NumberDisplay.h"
@@ -11,6 +10,7 @@
 #include "QAVKITDateTime.h"
 #include "QAVKITJewishDates.h"
 #include "QAVKITMuslimDates.h"
+#include "TimeEditText.h"
 #include "WorkingDateRange.h"
 
 namespace {
@@ -27,10 +27,6 @@ NumberEditSettings FloatFieldSettings(const NumberPreferences& prefs) {
   settings.LakhFormatting = prefs.LakhFormatting;
   settings.FullAccuracy = true;
   return settings;
-}
-
-std::string TimeText(TDateTime time) {
-  return DateToFormatStr(CurrentFormatSettings().ShortTimeFormat, time);
 }
 
 // The working date range holds whole days: a moment counts as inside while its day does, on
@@ -66,13 +62,13 @@ ScreenOutput ProcessDTCalcs(const DTCalcsInput& input, const NumberPreferences& 
   const auto floatText = [&settings](double value) {
     return FloatDisplayText(value, settings, false);
   };
-  const std::string timeSuffix = " " + TimeText(input.StartTime);
+  const std::string timeSuffix = " " + TimeDisplayText(input.StartTime, TimeEditSettings{});
   std::int32_t year, month, day;
   DecodeDateInt(x, year, month, day);
   const CalendarDate julian = GregorianToJulianCal(year, month, day);
   const CalendarDate jewish = DateToJewish(year, month, day);
   ScreenOutput out;
-  out.Subject = DateToStrBlank(DayNumber(input.StartDate)) + "  ";
+  out.Subject = DateDisplayText(DayNumber(input.StartDate), DateEditSettings{}) + "  ";
   out.Texts = {
       floatText(x),
       floatText(DateToJulianDay(true, x)),

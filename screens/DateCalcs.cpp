@@ -1,6 +1,6 @@
 #include "DateCalcs.h"
 
-#include "DateText.h"
+#include "DateEditText.h"
 #include "EraDates.h"
 #include "FixedDateFormats.h"
 #include "JulianCalendar.h"
@@ -40,7 +40,7 @@ ScreenOutput ProcessDateCalcs(const DateCalcsInput& input, const NumberPreferenc
   const int day = DayNumber(input.StartDate);
   const TDateTime d = day;
   ScreenOutput out;
-  out.Subject = DateToStrBlank(d) + "  ";
+  out.Subject = DateDisplayText(d, DateEditSettings{}) + "  ";
   out.CheckBoxes.emplace_back("LeapYearCB", DateIsLeapYear(d));
   // The noon of the date: before 30 December 1899 the half day is subtracted, so that the
   // Julian Day stays on the same calendar day.
