@@ -35,6 +35,6 @@ void ScreenReporter::Fill(Report& report, const ScreenOutput& output) const {
                              PlainRowOf(rows_[i])});
   for (const auto& [name, checked] : output.CheckBoxes)
     report.Fields.push_back({name, name, checked});
-  report.Log = logLine_(output, rows_, designed_);
-  report.LogAll = logLine_(output, rows_, all_);
+  report.Log = GetLogInfo(output, rows_, designed_);
+  report.LogAll = GetLogInfo(output, rows_, all_);
 }
