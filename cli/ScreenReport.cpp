@@ -21,9 +21,8 @@ std::string_view SubjectText(std::string_view subject) {
 
 } // namespace
 
-ScreenReporter::ScreenReporter(ResultRows rows, LogLine logLine)
-    : rows_(rows), logLine_(logLine), designed_(DesignedLogStates(rows)), all_(AllLogStates(rows)) {
-}
+ScreenReporter::ScreenReporter(ResultRows rows)
+    : rows_(rows), designed_(DesignedLogStates(rows)), all_(AllLogStates(rows)) {}
 
 void ScreenReporter::Fill(Report& report, const ScreenOutput& output) const {
   if (!output.Subject.empty())
