@@ -90,7 +90,8 @@ std::optional<DateAndTime> SplitDateTime(std::string_view text) {
 } // namespace
 
 TDateTime ReadDateInput(std::string_view text) {
-  if (text.find_first_not_of(' ') == std::string_view::npos)
+  // The tolerant parser reads text without a date as the empty date 0, 30 December 1899.
+  if (text.find_first_not_of(" \t") == std::string_view::npos)
     InvalidDate(text);
   if (const auto date = ReadIsoDate(text))
     return *date;

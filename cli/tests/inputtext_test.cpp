@@ -76,6 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejectCase{"locale-31-february", "31/02/2012", false, "Invalid Date - 31/02/2012"},
         RejectCase{"empty-date", "", false, "Invalid Date - "},
         RejectCase{"blank-date", "  ", false, "Invalid Date -   "},
+        RejectCase{"tab-only-date", "\t", false, "Invalid Date - \t"},
         RejectCase{"iso-hour-24", "2012-05-30T24:00", true, "Invalid Date/Time - 2012-05-30T24:00"},
         RejectCase{"date-alone", "2012-05-30", true, "Invalid Date/Time - 2012-05-30"},
         RejectCase{"no-time", "30/05/2012 noon", true, "Invalid Date/Time - 30/05/2012 noon"},
