@@ -2,6 +2,7 @@
 // the medians measured in this run and the number of days on which the two disagree.
 #include "Computus.h"
 #include "FixedDays.h"
+#include "PerCall.h"
 #include "QAVKITDateTime.h"
 #include "QAVKITJewishDates.h"
 #include "QAVKITMuslimDates.h"
@@ -90,17 +91,12 @@ CalendarDate IcuIslamic(icu::Calendar& cal, UDate millis) {
   return {cal.get(UCAL_YEAR, status), cal.get(UCAL_MONTH, status) + 1, cal.get(UCAL_DATE, status)};
 }
 
-void PerCall(benchmark::State& state) {
-  state.counters["per_call"] = benchmark::Counter(
-      DayCount, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_FixedToJewish(benchmark::State& state) {
   const auto& days = RandomDays();
   for (auto _ : state)
     for (const Day& d : days)
       benchmark::DoNotOptimize(FixedToJewish(d.Fixed));
-  PerCall(state);
+  PerCall(state, DayCount);
 }
 BENCHMARK(BM_FixedToJewish)->Unit(benchmark::kMillisecond);
 
@@ -109,7 +105,7 @@ void BM_DateToJewish(benchmark::State& state) {
   for (auto _ : state)
     for (const Day& d : days)
       benchmark::DoNotOptimize(DateToJewish(d.Gregorian.Year, d.Gregorian.Month, d.Gregorian.Day));
-  PerCall(state);
+  PerCall(state, DayCount);
 }
 BENCHMARK(BM_DateToJewish)->Unit(benchmark::kMillisecond);
 
@@ -119,7 +115,7 @@ void BM_IcuHebrew(benchmark::State& state) {
   for (auto _ : state)
     for (const Day& d : days)
       benchmark::DoNotOptimize(IcuHebrew(*cal, d.Millis));
-  PerCall(state);
+  PerCall(state, DayCount);
 }
 BENCHMARK(BM_IcuHebrew)->Unit(benchmark::kMillisecond);
 
@@ -128,7 +124,7 @@ void BM_DateToMuslim(benchmark::State& state) {
   for (auto _ : state)
     for (const Day& d : days)
       benchmark::DoNotOptimize(DateToMuslim(d.Date));
-  PerCall(state);
+  PerCall(state, DayCount);
 }
 BENCHMARK(BM_DateToMuslim)->Unit(benchmark::kMillisecond);
 
@@ -138,7 +134,7 @@ void BM_IcuIslamicCivil(benchmark::State& state) {
   for (auto _ : state)
     for (const Day& d : days)
       benchmark::DoNotOptimize(IcuIslamic(*cal, d.Millis));
-  PerCall(state);
+  PerCall(state, DayCount);
 }
 BENCHMARK(BM_IcuIslamicCivil)->Unit(benchmark::kMillisecond);
 

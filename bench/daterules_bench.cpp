@@ -1,5 +1,6 @@
 #include "DurationEditText.h"
 #include "DurationText.h"
+#include "PerCall.h"
 
 #include <benchmark/benchmark.h>
 
@@ -53,11 +54,6 @@ const std::vector<std::string>& TypedDurations() {
   return texts;
 }
 
-void PerCall(benchmark::State& state) {
-  state.counters["per_call"] = benchmark::Counter(
-      BatchSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Reference: the C library writing hours, minutes and seconds of the same values.
 void BM_SnprintfHoursMinutesSeconds(benchmark::State& state) {
   char buf[64];
@@ -70,7 +66,7 @@ void BM_SnprintfHoursMinutesSeconds(benchmark::State& state) {
           std::snprintf(buf, sizeof buf, "%d:%02d:%05.2f hrs", whole, m, (minutes - m) * 60));
       benchmark::ClobberMemory();
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_SnprintfHoursMinutesSeconds);
 
@@ -81,7 +77,7 @@ void BM_DurationToStrThreeUnits(benchmark::State& state) {
     for (double h : RandomHours())
       benchmark::DoNotOptimize(DurationToStr(h, TQAVDurationType::dtHrs, TQAVDurationType::dtSecs,
                                              2, true, false, false, texts));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_DurationToStrThreeUnits);
 
@@ -91,7 +87,7 @@ void BM_DurationToStrGroupedTrimmed(benchmark::State& state) {
     for (double h : RandomHours())
       benchmark::DoNotOptimize(DurationToStr(h * 100, TQAVDurationType::dtHrs,
                                              TQAVDurationType::dtSecs, 2, true, true, true, texts));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_DurationToStrGroupedTrimmed);
 
@@ -103,7 +99,7 @@ void BM_SscanfDurations(benchmark::State& state) {
       benchmark::DoNotOptimize(std::sscanf(text.c_str(), "%lf:%lf:%lf", &a, &b, &c));
       benchmark::DoNotOptimize(a + b / 60 + c / 3600);
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_SscanfDurations);
 
@@ -115,7 +111,7 @@ void BM_StrToDuration(benchmark::State& state) {
       TQAVDurationType unit = TQAVDurationType::dtHrs;
       benchmark::DoNotOptimize(StrToDuration(text, unit, texts));
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_StrToDuration);
 

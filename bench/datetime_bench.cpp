@@ -1,3 +1,4 @@
+#include "PerCall.h"
 #include "QAVKITDateTime.h"
 
 #include <benchmark/benchmark.h>
@@ -21,18 +22,12 @@ const std::vector<TDateTime>& RandomDays() {
   return days;
 }
 
-// Reports the time of one call: each iteration runs a batch of calls on random days.
-void PerCall(benchmark::State& state) {
-  state.counters["per_call"] = benchmark::Counter(
-      BatchSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 void BM_LoopBaseline(benchmark::State& state) {
   const auto& days = RandomDays();
   for (auto _ : state)
     for (TDateTime day : days)
       benchmark::DoNotOptimize(day);
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_LoopBaseline);
 
@@ -46,7 +41,7 @@ void BM_DecodeDateFast(benchmark::State& state) {
       benchmark::DoNotOptimize(m);
       benchmark::DoNotOptimize(d);
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_DecodeDateFast);
 
@@ -59,7 +54,7 @@ void BM_DateToISOWeek(benchmark::State& state) {
       benchmark::DoNotOptimize(week);
       benchmark::DoNotOptimize(year);
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_DateToISOWeek);
 

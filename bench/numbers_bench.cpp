@@ -1,4 +1,5 @@
 #include "DateDifferences.h"
+#include "PerCall.h"
 #include "QAVKITConvert.h"
 #include "QAVKITDateTime.h"
 
@@ -42,12 +43,6 @@ const std::vector<std::pair<TDateTime, TDateTime>>& RandomPairs() {
   return pairs;
 }
 
-// Reports the time of one call: each iteration runs a batch of calls.
-void PerCall(benchmark::State& state) {
-  state.counters["per_call"] = benchmark::Counter(
-      BatchSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Reference: the C library's fixed formatting without grouping.
 void BM_SnprintfFixed(benchmark::State& state) {
   char buf[64];
@@ -56,7 +51,7 @@ void BM_SnprintfFixed(benchmark::State& state) {
       benchmark::DoNotOptimize(std::snprintf(buf, sizeof buf, "%.2f", x));
       benchmark::ClobberMemory();
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_SnprintfFixed);
 
@@ -64,7 +59,7 @@ void BM_FloatToStrThousands(benchmark::State& state) {
   for (auto _ : state)
     for (double x : RandomAmounts())
       benchmark::DoNotOptimize(FloatToStrThousands(2, false, x));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_FloatToStrThousands);
 
@@ -73,7 +68,7 @@ void BM_FloatToStrThousandsExtended(benchmark::State& state) {
   for (auto _ : state)
     for (double x : RandomAmounts())
       benchmark::DoNotOptimize(FloatToStrThousands(2, false, x + 0.1L));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_FloatToStrThousandsExtended);
 
@@ -86,7 +81,7 @@ void BM_DecodeBothDates(benchmark::State& state) {
       DecodeDateFast(start, y2, m2, d2);
       benchmark::DoNotOptimize(y1 + m1 + d1 + y2 + m2 + d2);
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_DecodeBothDates);
 
@@ -108,7 +103,7 @@ void BM_YMDApart(benchmark::State& state) {
       YMDApart(end, start, years, months, days);
       benchmark::DoNotOptimize(years + months + days);
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_YMDApart);
 

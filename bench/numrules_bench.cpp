@@ -1,5 +1,6 @@
 #include "NumberDisplay.h"
 #include "NumberReading.h"
+#include "PerCall.h"
 #include "TypingGrouping.h"
 
 #include <benchmark/benchmark.h>
@@ -38,11 +39,6 @@ const std::vector<std::string>& GroupedTexts() {
   return texts;
 }
 
-void PerCall(benchmark::State& state) {
-  state.counters["per_call"] = benchmark::Counter(
-      BatchSize, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-}
-
 // Reference: the C library's fixed formatting of the same values, no grouping, no settings.
 void BM_SnprintfFixed(benchmark::State& state) {
   char buf[64];
@@ -51,7 +47,7 @@ void BM_SnprintfFixed(benchmark::State& state) {
       benchmark::DoNotOptimize(std::snprintf(buf, sizeof buf, "%.4Lf", x));
       benchmark::ClobberMemory();
     }
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_SnprintfFixed);
 
@@ -61,7 +57,7 @@ void BM_FloatDisplayTextGrouped(benchmark::State& state) {
   for (auto _ : state)
     for (Extended x : RandomValues())
       benchmark::DoNotOptimize(FloatDisplayText(x, settings, false));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_FloatDisplayTextGrouped);
 
@@ -79,7 +75,7 @@ void BM_FloatDisplayTextEveryRule(benchmark::State& state) {
   for (auto _ : state)
     for (Extended x : RandomValues())
       benchmark::DoNotOptimize(FloatDisplayText(x, settings, false));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_FloatDisplayTextEveryRule);
 
@@ -89,7 +85,7 @@ void BM_ConvertFloatTextFullAccuracy(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& text : GroupedTexts())
       benchmark::DoNotOptimize(ConvertFloatText(text, 1234.5, settings, false));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_ConvertFloatTextFullAccuracy);
 
@@ -98,7 +94,7 @@ void BM_RegroupWhileTyping(benchmark::State& state) {
   for (auto _ : state)
     for (const std::string& text : GroupedTexts())
       benchmark::DoNotOptimize(RegroupWhileTyping(text, 5, settings));
-  PerCall(state);
+  PerCall(state, BatchSize);
 }
 BENCHMARK(BM_RegroupWhileTyping);
 

@@ -7,6 +7,10 @@
 // The small text helpers the parsers are built from. Positions are 1-based and 0 means "not
 // found". Texts are UTF-8; only the locale-aware casing looks beyond single bytes.
 
+// Decodes the UTF-8 sequence that starts at text[i] into `cp` and returns its length, or 0 when it
+// is not a valid one (overlong forms, surrogates and code points above U+10FFFF are not).
+std::size_t DecodeUtf8(std::string_view text, std::size_t i, char32_t& cp);
+
 // Position of the first `ch` at or after position `start`.
 std::size_t CharPosFrom(char ch, std::string_view text, std::size_t start);
 // Position of the n-th `ch` (n >= 1).
