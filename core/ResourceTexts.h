@@ -30,6 +30,7 @@ enum class ResText {
   ValueNotAcceptable,
   BelowAcceptableLimit,
   AboveAcceptableLimit,
+  InvalidTimeZone,
   Count
 };
 
