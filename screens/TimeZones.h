@@ -54,7 +54,8 @@ TimeEditSettings TimeZonesTimeEditSettings();
 TQAVTimeZoneInfo TimeZoneOfKey(const std::string& keyName);
 
 // The screen as it opens: both zones the system's own, both rows the local clock's date and
-// time; Process then converts.
+// time; Process then converts. Clear leaves the rows as they are, runs Process and sets the log
+// boxes as designed (DesignedLogStates: "From" checked, "To" not).
 TimeZonesInput TimeZonesOpening();
 
 // Process: the "To" row := the moment of the "From" row in the "To" zone. ProcessTo: the "From"

@@ -151,6 +151,37 @@ TEST(TimeZonesProcessTo, ConvertsTheToRowBackAndKeepsIt) {
   EXPECT_EQ(Text(out, "ToTime"), "20:00");
 }
 
+// ---- Typing into the rows' edits ----------------------------------------------------------
+
+struct TypedDateCase {
+  const char* Name;
+  const char* Typed;
+  TDateTime Date;
+};
+
+void PrintTo(const TypedDateCase& c, std::ostream* os) { *os << c.Name; }
+
+class TimeZonesTypedDate : public ::testing::TestWithParam<TypedDateCase> {};
+
+TEST_P(TimeZonesTypedDate, ReadsAsTheScreensDateEdits) {
+  EXPECT_EQ(ReadDateText(GetParam().Typed, TimeZonesDateEditSettings(), true), GetParam().Date);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TimeZonesTypedDate,
+    ::testing::Values(TypedDateCase{"TwoDigitYearBelowCutOff", "1/1/49", Date(2049, 1, 1)},
+                      TypedDateCase{"TwoDigitYearAtCutOff", "1/1/50", Date(1950, 1, 1)},
+                      TypedDateCase{"NoYearLaterThanTodayIsLastYear", "31/12", Date(2011, 12, 31)},
+                      TypedDateCase{"NoYearEarlierIsThisYear", "1/3", Date(2012, 3, 1)}),
+    [](const auto& info) { return std::string(info.param.Name); });
+
+TEST(TimeZonesTypedTime, TakesLettersAndDesignators) {
+  const TimeEditSettings settings = TimeZonesTimeEditSettings();
+  EXPECT_TRUE(TimeEditAcceptsChar("p", settings));
+  EXPECT_NEAR(ReadTimeText("2:30 pm", settings, true), Time(14, 30), 1e-9);
+  EXPECT_THROW(ReadDateText("31/02/2012", TimeZonesDateEditSettings(), true), EConvertError);
+}
+
 // ---- Failures ------------------------------------------------------------------------------
 
 struct FailureCase {
