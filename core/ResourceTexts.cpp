@@ -33,6 +33,11 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     "Your entered Value is below the acceptable limit of ",
     "Your entered Value is above the acceptable limit of ",
     "Invalid Time Zone",
+    "years",
+    "months",
+    "days",
+    "hours",
+    "mins",
 };
 
 } // namespace

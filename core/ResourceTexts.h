@@ -31,6 +31,11 @@ enum class ResText {
   BelowAcceptableLimit,
   AboveAcceptableLimit,
   InvalidTimeZone,
+  UnitYears,
+  UnitMonths,
+  UnitDays,
+  UnitHours,
+  UnitMins,
   Count
 };
 
