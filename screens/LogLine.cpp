@@ -10,7 +10,13 @@ LogStates DesignedLogStates(ResultRows rows) {
   return states;
 }
 
-LogStates AllLogStates(ResultRows rows) { return LogStates(rows.size(), true); }
+LogStates AllLogStates(ResultRows rows) {
+  // A row without a log box of its own (a part of a row group logged together) is never checked.
+  LogStates states(rows.size());
+  std::transform(rows.begin(), rows.end(), states.begin(),
+                 [](const ResultRow& row) { return !row.LogBox.empty(); });
+  return states;
+}
 
 std::string GetLogInfo(std::string_view subject, ResultRows rows,
                        const std::vector<std::string>& texts, const LogStates& logged) {

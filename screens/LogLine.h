@@ -11,7 +11,7 @@ using LogStates = std::vector<bool>;
 
 // The log boxes as the screen opens and as Clear leaves them.
 LogStates DesignedLogStates(ResultRows rows);
-// Every log box checked.
+// Every log box checked (rows without a log box of their own stay unchecked).
 LogStates AllLogStates(ResultRows rows);
 
 // The calculation as one line: the subject text (with its separator), then for each checked
