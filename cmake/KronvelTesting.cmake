@@ -30,3 +30,13 @@ function(kronvel_add_gtests folder)
     kronvel_add_test(${stem} SOURCES ${source} LIBS ${ARGN} GTest::gtest GTest::gtest_main GTest::gmock)
   endforeach()
 endfunction()
+
+# Every *_qtest.cpp in a folder becomes a QtTest program (offscreen) linked against the given
+# libraries.
+function(kronvel_add_qtests folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*_qtest.cpp)
+  foreach(source ${sources})
+    get_filename_component(stem ${source} NAME_WE)
+    kronvel_add_test(${stem} SOURCES ${source} LIBS ${ARGN} Qt6::Test)
+  endforeach()
+endfunction()

@@ -1,8 +1,11 @@
 #include "Main.h"
 #include "ExitRequests.h"
 #include "FirstPaintProbe.h"
+#include "KronvelApplication.h"
 #include "LocaleFormatSettings.h"
+#include "MessageBoxes.h"
 #include "QAVData.h"
+#include "QtMessageBoxes.h"
 #include "Screenshots.h"
 
 #include <QApplication>
@@ -10,7 +13,9 @@
 #include <QIcon>
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  TKronvelApplication app(argc, argv);
+  TQtMessageBoxes messageBoxes;
+  SetMessageBoxes(&messageBoxes);
   QApplication::setApplicationName(QStringLiteral("Kronvel Pro"));
   QApplication::setApplicationVersion(QStringLiteral(KRONVEL_VERSION));
   QGuiApplication::setDesktopFileName(QStringLiteral("kronvelpro"));

@@ -1,0 +1,3 @@
+#include "CalcScreens.h"
+
+TCalcScreen* CreateCalcScreen(int /*module*/, QWidget* /*parent*/) { return nullptr; }
