@@ -1,6 +1,9 @@
 #include "CalcCommand.h"
 #include "CliCommand.h"
 #include "DateCommands.h"
+#include "DurationsCommand.h"
+#include "RangeCommands.h"
+#include "TzCommand.h"
 #include "YearCommand.h"
 #include "ZonesCommand.h"
 
@@ -11,7 +14,11 @@ std::span<const CliCommand> CliCommands() {
       CliCommand{"date", "DATE...", RunDateCommand},
       CliCommand{"datetime", "DATETIME...", RunDateTimeCommand},
       CliCommand{"year", "YEAR...", RunYearCommand},
+      CliCommand{"range", "START END", RunRangeCommand},
+      CliCommand{"dtrange", "START END", RunDateTimeRangeCommand},
+      CliCommand{"tz", "FROM TO DATETIME", RunTzCommand},
       CliCommand{"zones", "", RunZonesCommand},
+      CliCommand{"durations", "[--format hm|hms|ms] DURATION...", RunDurationsCommand},
       CliCommand{"calc", "KEYS", RunCalcCommand},
   };
   return commands;

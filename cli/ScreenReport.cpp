@@ -21,8 +21,9 @@ std::string_view SubjectText(std::string_view subject) {
 
 } // namespace
 
-ScreenReporter::ScreenReporter(ResultRows rows)
-    : rows_(rows), designed_(DesignedLogStates(rows)), all_(AllLogStates(rows)) {}
+ScreenReporter::ScreenReporter(ResultRows rows, LogLine logLine)
+    : rows_(rows), logLine_(logLine), designed_(DesignedLogStates(rows)), all_(AllLogStates(rows)) {
+}
 
 void ScreenReporter::Fill(Report& report, const ScreenOutput& output) const {
   if (!output.Subject.empty())
@@ -34,6 +35,6 @@ void ScreenReporter::Fill(Report& report, const ScreenOutput& output) const {
                              PlainRowOf(rows_[i])});
   for (const auto& [name, checked] : output.CheckBoxes)
     report.Fields.push_back({name, name, checked});
-  report.Log = GetLogInfo(output, rows_, designed_);
-  report.LogAll = GetLogInfo(output, rows_, all_);
+  report.Log = logLine_(output, rows_, designed_);
+  report.LogAll = logLine_(output, rows_, all_);
 }

@@ -33,8 +33,12 @@ constexpr std::pair<std::string_view, std::string_view> InputForms[] = {
              "            \"30/5/12\", \"+7\" for a week from today)"},
     {"YEAR", "a year, with an era if wanted (\"2012\", \"44 BC\"); the year field's bounds\n"
              "            apply, as when the year is typed there"},
+    {"START", "for range two DATEs, for dtrange two DATETIMEs; the first date is the fixed\n"
+              "            one"},
     {"FROM", "a time zone by its key name (\"Europe/London\"; see the zones command)"},
-    {"DURATION", "a duration as the durations list reads it (\"1:30\")"},
+    {"DURATION", "a duration as the durations list reads it (\"1:30\"); --format sets its units:\n"
+                 "            hm hours:minutes (the default), hms hours:minutes:seconds, ms\n"
+                 "            minutes:seconds. All of them form one list, answered once"},
     {"KEYS", "the keys typed into the calculator (\"12+3*4=\", \"_\" changes the sign)"},
 };
 
@@ -56,8 +60,14 @@ std::string InputList() {
   for (const auto& [placeholder, text] : InputForms) {
     if (!SomeCommandTakes(placeholder))
       continue;
-    const std::string_view name = placeholder == "FROM" ? "FROM, TO" : placeholder;
-    list.append("  ").append(name).append(10 - name.size(), ' ').append(text).append("\n");
+    const std::string_view name = placeholder == "FROM"    ? "FROM, TO"
+                                  : placeholder == "START" ? "START/END"
+                                                           : placeholder;
+    list.append("  ")
+        .append(name)
+        .append(name.size() < 10 ? 10 - name.size() : 1, ' ')
+        .append(text)
+        .append("\n");
   }
   return list +
          "  -         read the inputs from standard input, one per line; the fields of an input\n"
@@ -104,7 +114,9 @@ output:
             fields maps every result field to its displayed text and check boxes to true or
             false; log is the calculation line with the screen's own log boxes checked,
             log_all with every log box checked. zones gives one object per zone (numbers as
-            numbers), calc the Display, Memory, LastError and History (a list of lines).
+            numbers), tz the two rows (zones by display name), durations the list lines LB
+            and TotalDuration, calc the Display, Memory, LastError and History (a list of
+            lines).
   errors    an input that fails gives {"command":...,"input":...,"error":"Invalid Date - ..."}
             (plain: the message on standard error); the other inputs are still answered.
 

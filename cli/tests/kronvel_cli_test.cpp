@@ -246,6 +246,101 @@ TEST(KronvelDateTime, IsoAndLocaleFormsGiveTheSameMoment) {
   EXPECT_NE(lines[0].find(R"("ComputerDate":"36,526.75")"), std::string::npos) << lines[0];
 }
 
+TEST(KronvelRange, TabbedBatchAnswersEachPairAndRejectsShortLines) {
+  const KronvelRun run =
+      RunKronvelProcess({"--locale", "en_GB", "--json", "range", "-"},
+                        "2012-05-30\t2013-07-04\n2012-05-30\n31/02/2012\t2012-01-01\n");
+  EXPECT_EQ(run.Status, 1);
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 3u) << run.Out;
+  EXPECT_EQ(lines[0],
+            R"({"command":"range","input":"2012-05-30\t2013-07-04",)"
+            R"("subject":"30/05/2012 to 04/07/2013","fields":{"DaysApart":"400",)"
+            R"("WeeksApart":"57","WeekDaysApart":"283","DaysApartUS":"394","DaysApartEuro":"394",)"
+            R"("YMDYears":"1","YMDMonths":"1","YMDDays":"5","YMD":"1 years 1 months 5 days"},)"
+            R"("log":"30/05/2012 to 04/07/2013   Days Apart: 400",)"
+            R"("log_all":"30/05/2012 to 04/07/2013   Days Apart: 400 Weeks Apart: 57 )"
+            R"(Weeks Days Apart: 283 Days Apart (360/US): 394 Days Apart (360 Euro): 394 )"
+            R"(YMD Apart: 1 years 1 months 5 days"})");
+  EXPECT_EQ(lines[1], R"({"command":"range","input":"2012-05-30",)"
+                      R"("error":"expected START<TAB>END, got 1 field"})");
+  EXPECT_EQ(lines[2], R"({"command":"range","input":"31/02/2012\t2012-01-01",)"
+                      R"("error":"Invalid Date - 31/02/2012"})");
+}
+
+TEST(KronvelDateTimeRange, ArgumentsGiveTheExactFieldsAndAnEmptyDesignedLog) {
+  const KronvelRun run = RunKronvelProcess(
+      {"--locale", "en_GB", "--json", "dtrange", "2012-05-30 10:00", "2013-07-04T08:30"});
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_NE(run.Out.find(R"("ExactDaysApart":"399.94","ExactWeeksApart":"57.13",)"
+                         R"("HoursApart":"9,598.50","MinutesApart":"575,910.00")"),
+            std::string::npos)
+      << run.Out;
+  EXPECT_NE(
+      run.Out.find(R"("DDDHHMM":"399:22:30"},"log":"30/05/2012 10:00 to 04/07/2013 08:30  ",)"),
+      std::string::npos)
+      << run.Out;
+}
+
+TEST(KronvelTz, ConvertsBetweenZonesAndNamesAnUnknownZone) {
+  const KronvelRun run = RunKronvelProcess({"--locale", "en_GB", "--json", "tz", "-"},
+                                           "America/New_York\tAustralia/Sydney\t2012-05-30 09:00\n"
+                                           "Mars/Base\tEurope/London\t2012-05-30 09:00\n");
+  EXPECT_EQ(run.Status, 1);
+  const auto lines = Lines(run.Out);
+  ASSERT_EQ(lines.size(), 2u) << run.Out;
+  EXPECT_NE(lines[0].find(R"("fields":{"FromZone":"(GMT-05:00) America/New York",)"
+                          R"("FromDate":"30/05/2012","FromTime":"09:00",)"
+                          R"("ToZone":"(GMT+10:00) Australia/Sydney","ToDate":"30/05/2012",)"
+                          R"("ToTime":"23:00")"),
+            std::string::npos)
+      << lines[0];
+  EXPECT_NE(lines[0].find(R"("log":"From: (GMT-05:00) America/New York 30/05/2012 09:00",)"
+                          R"("log_all":"From: (GMT-05:00) America/New York 30/05/2012 09:00 - )"
+                          R"(To: (GMT+10:00) Australia/Sydney 30/05/2012 23:00"})"),
+            std::string::npos)
+      << lines[0];
+  EXPECT_EQ(lines[1], R"({"command":"tz","input":"Mars/Base\tEurope/London\t2012-05-30 09:00",)"
+                      R"("error":"Invalid Time Zone - Mars/Base"})");
+}
+
+struct DurationsCase {
+  const char* name;
+  std::vector<std::string> args;
+  std::string input;
+  const char* expected;
+};
+
+class KronvelDurations : public testing::TestWithParam<DurationsCase> {};
+
+TEST_P(KronvelDurations, OneAnswerWithTheListAndItsTotal) {
+  std::vector<std::string> args{"--locale", "en_GB", "--json"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const KronvelRun run = RunKronvelProcess(args, GetParam().input);
+  EXPECT_EQ(run.Status, 0) << run.Err;
+  EXPECT_EQ(run.Out, std::string(GetParam().expected) + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, KronvelDurations,
+    testing::Values(
+        DurationsCase{"hours-minutes",
+                      {"durations", "1:30", "2:45"},
+                      "",
+                      R"({"command":"durations","input":"1:30\t2:45","fields":{"LB":)"
+                      R"(["1:30.00 hrs","2:45.00 hrs"],"TotalDuration":"4:15.00 hrs"}})"},
+        DurationsCase{"seconds-format",
+                      {"durations", "--format=hms", "1:30:10", "2:45"},
+                      "",
+                      R"({"command":"durations","input":"1:30:10\t2:45","fields":{"LB":)"
+                      R"(["1:30:10.00 hrs","2:45:00.00 hrs"],"TotalDuration":"4:15:10.00 hrs"}})"},
+        DurationsCase{"stdin-no-decimals",
+                      {"--decimals", "0", "durations", "-"},
+                      "1:30\n0:45\n",
+                      R"({"command":"durations","input":"1:30\t0:45","fields":{"LB":)"
+                      R"(["1:30 hrs","0:45 hrs"],"TotalDuration":"2:15 hrs"}})"}),
+    [](const testing::TestParamInfo<DurationsCase>& info) { return RowName(info.param.name); });
+
 struct UsageCase {
   const char* name;
   std::vector<std::string> args;
@@ -288,6 +383,17 @@ INSTANTIATE_TEST_SUITE_P(
         UsageCase{"locale-unknown", {"--locale", "xx_QQ", "zones"}, "unknown locale 'xx_QQ'"},
         UsageCase{"zones-with-argument", {"zones", "Europe/London"}, "zones takes no arguments"},
         UsageCase{"calc-without-keys", {"calc"}, "calc needs the keys to type"},
+        UsageCase{"range-one-date",
+                  {"range", "2012-05-30"},
+                  "range takes START END, or - to read them from standard input"},
+        UsageCase{"tz-without-moment",
+                  {"tz", "Europe/London", "Asia/Tokyo"},
+                  "tz takes FROM TO DATETIME, or - to read them from standard input"},
+        UsageCase{"durations-unknown-format",
+                  {"durations", "--format", "dhm", "1:00"},
+                  "--format takes hm, hms or ms, not 'dhm'"},
+        UsageCase{
+            "durations-format-alone", {"durations", "--format"}, "option --format needs a value"},
         UsageCase{"year-without-years",
                   {"year"},
                   "year needs one YEAR or more, or - to read them from standard input"}),
@@ -296,9 +402,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(KronvelHelp, DocumentsEveryOptionAndExitsZero) {
   const KronvelRun run = RunKronvelProcess({"--json", "--help"});
   EXPECT_EQ(run.Status, 0);
-  for (const char* word : {"--locale", "--json", "--today", "--now", "--decimals", "--trim-zeroes",
-                           "--separators", "exit status", "date DATE...", "datetime DATETIME...",
-                           "year YEAR...", "zones", "calc KEYS"})
+  for (const char* word :
+       {"--locale", "--json", "--today", "--now", "--decimals", "--trim-zeroes", "--separators",
+        "exit status", "date DATE...", "datetime DATETIME...", "year YEAR...", "range START END",
+        "dtrange START END", "tz FROM TO DATETIME", "zones", "durations [--format hm|hms|ms]",
+        "calc KEYS"})
     EXPECT_NE(run.Out.find(word), std::string::npos) << word;
 }
 
