@@ -71,8 +71,10 @@ TMainForm::~TMainForm() { FormDestroy(); }
 
 void TMainForm::FormCreate() {
   TPreferences& prefs = Preferences();
-  if (QAVDM)
+  if (QAVDM) {
     LoadPreferences(QAVDM->StoreCtrl, prefs);
+    QAVDM->SetUIColorPrefs(prefs.UIColors);
+  }
   PlaceWindow(prefs.WinLeft, prefs.WinTop, prefs.WinWidth, prefs.WinHeight);
   FModule = prefs.Module;
   IBar->setCurrentIndex(0);

@@ -10,6 +10,7 @@ TQAVDM* QAVDM = nullptr;
 TQAVDM::TQAVDM(QObject* parent) : QObject(parent) {
   setObjectName("QAVDM");
   QAVDM = this;
+  CreateUICtrls();
   DataModuleCreate();
 }
 
@@ -27,4 +28,46 @@ void TQAVDM::DataModuleCreate() {
   prefs.SpecialDays.SetSpecialFile(location.DataFolder + "kronvel-hols.xml");
   // Money green is the effective default of the special-day colour.
   prefs.SpecialDayColour = RGBColor(192, 220, 192);
+}
+
+void TQAVDM::CreateUICtrls() {
+  UICtrl.setObjectName("UICtrl");
+  UICtrl.SetNullStr(QStringLiteral("<unavailable>"));
+  GrpUICtrl.setObjectName("GrpUICtrl");
+  GrpUICtrl.SetNullStr(QStringLiteral("<empty>"));
+  GrpUICtrl.SetAllowKbdNull(false);
+  connect(&UICtrl, &TQAVUICtrl::OnColorSetChange, this, &TQAVDM::UICtrlColorSetChange);
+
+  TQAVCompleteColorSet set = UICtrl.ColorSet();
+  set.Flat = true;
+  set.NumberColors = true;
+  set.NegFontColor = RGBColor(192, 0, 0);
+  set.PosFontColor = RGBColor(0, 0, 128);
+  set.BorderColor = RGBColor(160, 168, 180);
+  set.FocusBorderColor = RGBColor(70, 120, 190);
+  set.HotBorderColor = RGBColor(90, 150, 210);
+  UICtrl.SetColorSet(set);
+  SetUIColorPrefs(Preferences().UIColors);
+  UICtrlColorSetChange();
+}
+
+void TQAVDM::SetUIColorPrefs(const TUIColorSetPrefs& colors) {
+  TQAVCompleteColorSet set = UICtrl.ColorSet();
+  set.ROColor = colors.ROColor;
+  set.FocusColor = colors.FocusColor;
+  set.HotColor = colors.HotColor;
+  set.ShowFocus = colors.ShowFocus;
+  set.HotTracking = colors.HotTracking;
+  set.HeadingBkColor = colors.HeadingBkColor;
+  UICtrl.SetColorSet(set);
+}
+
+void TQAVDM::UICtrlColorSetChange() {
+  TQAVCompleteColorSet set = UICtrl.ColorSet();
+  set.RWFontStyle = {};
+  set.ROFontStyle = {};
+  set.FocusFontStyle = {};
+  set.HotFontStyle = {};
+  set.GroupFrameStyle = TQAVGroupFrameStyle::egfRounded;
+  GrpUICtrl.SetColorSet(set);
 }

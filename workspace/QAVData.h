@@ -1,6 +1,8 @@
 #pragma once
 
+#include "GenPref.h"
 #include "QAVStoreCtrl.h"
+#include "QAVUICtrl.h"
 
 #include <QObject>
 #include <QString>
@@ -20,9 +22,21 @@ public:
   QString ConfigName;
   // The buffered configuration file; destroyed with the data module, which writes it.
   TQAVStoreCtrl StoreCtrl;
+  // The link of the input fields: "<unavailable>" for no value, flat, hot-tracking and
+  // focus-showing colours that follow the colour preferences.
+  TQAVUICtrl UICtrl;
+  // The link of result fields, time and duration edits and check boxes: "<empty>", no Ctrl+N,
+  // UICtrl's colours with plain fonts and rounded group frames.
+  TQAVUICtrl GrpUICtrl;
+
+  // Writes the colour preferences into UICtrl's colour set, which passes them on to GrpUICtrl.
+  void SetUIColorPrefs(const TUIColorSetPrefs& colors);
+  // Copies UICtrl's colour set into GrpUICtrl; runs on every change of UICtrl's set.
+  void UICtrlColorSetChange();
 
 private:
   void DataModuleCreate();
+  void CreateUICtrls();
 };
 
 // The one data module of the process; null before it is created and after it is destroyed.

@@ -1,0 +1,234 @@
+#include "QAVCustomEdit.h"
+
+#include "FormatSettings.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+
+#include <memory>
+
+namespace {
+
+// QLineEdit's own "no limit".
+constexpr int NoLengthLimit = 32767;
+
+bool IsPrintable(const QString& text, Qt::KeyboardModifiers modifiers) {
+  const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+  return !text.isEmpty() && text.front() >= QChar(u' ') && (modifiers & commands) == 0;
+}
+
+} // namespace
+
+TQAVCustomEdit::TQAVCustomEdit(QWidget* parent) : TQAVCustomStartEdit(parent) {
+  connect(this, &QLineEdit::textChanged, this, &TQAVCustomEdit::TypedTextChanged);
+}
+
+void TQAVCustomEdit::TypedTextChanged() {
+  if (!Putting()) {
+    FStoredText = text();
+    // Text that arrives by other ways than a key (input methods, dropping) also ends null.
+    if (FNull) {
+      FNull = false;
+      emit OnNullChange();
+    }
+  }
+  TextChanged();
+}
+
+QString TQAVCustomEdit::NullDisplay() const {
+  return EffectiveBlankWhenNull() ? QString() : EffectiveNullStr();
+}
+
+void TQAVCustomEdit::SetNull(bool null) {
+  if (null == FNull)
+    return;
+  FNull = null;
+  Display();
+  if (!isReadOnly())
+    setModified(true);
+  emit OnNullChange();
+}
+
+void TQAVCustomEdit::SetText(const QString& newText) {
+  if (EffectiveBlankIsNull() && newText.isEmpty() && !FNull) {
+    SetNull(true);
+    return;
+  }
+  bool leftNull = false;
+  if (FNull) {
+    const bool staysNull =
+        EffectiveBlankWhenNull() ? newText.isEmpty() : newText == EffectiveNullStr();
+    if (!staysNull) {
+      FNull = false;
+      leftNull = true;
+    }
+  }
+  PutText(newText);
+  if (newText != FStoredText || leftNull) {
+    FStoredText = newText;
+    ConvertText();
+    Display();
+  }
+  if (leftNull)
+    emit OnNullChange();
+}
+
+QString TQAVCustomEdit::Text() const { return FNull ? QString() : text(); }
+
+void TQAVCustomEdit::Display() {
+  if (FNull)
+    PutText(NullDisplay());
+  else
+    DoDisplay();
+  ApplyColors();
+}
+
+void TQAVCustomEdit::DoDisplay() { PutText(FStoredText); }
+
+void TQAVCustomEdit::Clear() {
+  const bool wasNull = FNull;
+  FNull = false;
+  FStoredText.clear();
+  PutText(QString());
+  ConvertText();
+  if (wasNull)
+    emit OnNullChange();
+}
+
+bool TQAVCustomEdit::IsClear() const { return FNull || text().isEmpty(); }
+
+void TQAVCustomEdit::SetMaxLength(int length) {
+  FMaxLength = length > 0 ? length : 0;
+  setMaxLength(FMaxLength > 0 ? FMaxLength : NoLengthLimit);
+}
+
+void TQAVCustomEdit::SettingsChanged() {
+  if (FNull)
+    Display();
+}
+
+void TQAVCustomEdit::LeaveNullForEntry() {
+  FNull = false;
+  FStoredText.clear();
+  PutText(QString());
+  setModified(true);
+  emit OnNullChange();
+}
+
+void TQAVCustomEdit::PasteText() {
+  if (isReadOnly())
+    return;
+  if (FNull)
+    LeaveNullForEntry();
+  paste();
+}
+
+bool TQAVCustomEdit::WouldNullByKey(const QKeyEvent* event) const {
+  return event->key() == Qt::Key_N && event->modifiers() == Qt::ControlModifier &&
+         EffectiveAllowKbdNull() && !isReadOnly();
+}
+
+bool TQAVCustomEdit::event(QEvent* event) {
+  // Ctrl+N belongs to the edit before any window shortcut on the same keys.
+  if (event->type() == QEvent::ShortcutOverride && WouldNullByKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return TQAVCustomStartEdit::event(event);
+}
+
+void TQAVCustomEdit::keyPressEvent(QKeyEvent* event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  event->accept();
+
+  if ((key == Qt::Key_Up || key == Qt::Key_Down) && modifiers == Qt::NoModifier &&
+      EffectiveArrowsAsTab()) {
+    if (key == Qt::Key_Down)
+      focusNextChild();
+    else
+      focusPreviousChild();
+    return;
+  }
+  if (isReadOnly() && (key == Qt::Key_Delete || event->matches(QKeySequence::Paste) ||
+                       event->matches(QKeySequence::Cut)))
+    return;
+  if (event->matches(QKeySequence::Paste)) {
+    PasteText();
+    return;
+  }
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+    if (IsMultiLine()) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    if (EffectiveEnterAsTab())
+      focusNextChild();
+    return;
+  }
+  if (key == Qt::Key_Escape && EffectiveESCAsUndo()) {
+    undo();
+    return;
+  }
+  if (key == Qt::Key_N && modifiers == Qt::ControlModifier) {
+    if (!WouldNullByKey(event)) {
+      QLineEdit::keyPressEvent(event);
+      return;
+    }
+    SetNull(true);
+    emit OnNull();
+    return;
+  }
+  if (key == Qt::Key_A && modifiers == Qt::ControlModifier) {
+    selectAll();
+    return;
+  }
+
+  QString typed = event->text();
+  const bool keypadDecimal =
+      (event->modifiers() & Qt::KeypadModifier) && (key == Qt::Key_Period || key == Qt::Key_Comma);
+  if (FNumPadDecimal && keypadDecimal)
+    typed = QString::fromStdString(CurrentFormatSettings().DecimalSeparator);
+  if (IsPrintable(typed, modifiers)) {
+    QChar ch = typed.front();
+    emit OnKeyPress(ch);
+    if (ch.isNull() || isReadOnly() || (!FAcceptAllChars && !IsValidChar(ch)))
+      return;
+    if (FNull)
+      LeaveNullForEntry();
+    if (typed.size() == 1 && ch == event->text())
+      QLineEdit::keyPressEvent(event);
+    else
+      insert(ch == typed.front() ? typed : QString(ch));
+    return;
+  }
+  // Deleting from the null display would only leave a broken piece of it: start afresh.
+  if (FNull && !isReadOnly() && modifiers == Qt::NoModifier &&
+      (key == Qt::Key_Backspace || key == Qt::Key_Delete)) {
+    LeaveNullForEntry();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TQAVCustomEdit::keyReleaseEvent(QKeyEvent* event) {
+  QLineEdit::keyReleaseEvent(event);
+  // The arrows, Home and End bring no text, so only character keys advance.
+  if (FAutoAdvance && FMaxLength > 0 && text().size() >= FMaxLength &&
+      event->modifiers() != Qt::AltModifier && IsPrintable(event->text(), event->modifiers()))
+    focusNextChild();
+}
+
+void TQAVCustomEdit::contextMenuEvent(QContextMenuEvent* event) {
+  std::unique_ptr<QMenu> menu(createStandardContextMenu());
+  for (QAction* action : menu->actions()) {
+    if (action->objectName() == QLatin1String("edit-paste")) {
+      action->disconnect();
+      connect(action, &QAction::triggered, this, &TQAVCustomEdit::PasteText);
+    }
+  }
+  menu->exec(event->globalPos());
+  emit AfterContextMenu();
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "QAVCompleteColorSet.h"
+
+#include <QColor>
+#include <QFont>
+
+// A colour number as Qt paints it: system colours become the matching role of the
+// application's palette.
+QColor ToQColor(TColor color);
+
+// The font of a state: the control's own font with the state's bold, italic and underline.
+QFont StyledFont(QFont base, const TQAVFontStyle& style);
