@@ -1,7 +1,9 @@
 #include "Screenshots.h"
 
+#include "ControlGallery.h"
 #include "Main.h"
 #include "NavigationBar.h"
+#include "QAVData.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,6 +41,10 @@ bool TakeScreenshots(TMainForm& form, const QString& dir) {
       form.IBarItemClick(tags[i]);
       saved = Save(form, target, FileName(++number, captions[i])) && saved;
     }
+  }
+  if (QAVDM) {
+    TControlGallery gallery(&QAVDM->UICtrl, &QAVDM->GrpUICtrl);
+    saved = gallery.Render().save(target.filePath(QStringLiteral("gallery.png"))) && saved;
   }
   return saved;
 }

@@ -67,7 +67,7 @@ void TQAVCheckBox::ApplyColors() {
   // focus or the mouse colours it.
   QPalette colored = palette();
   colored.setColor(QPalette::WindowText, ToQColor(colors.FontColor));
-  colored.setColor(QPalette::Window, ToQColor(colors.Color));
+  colored.setColor(backgroundRole(), ToQColor(colors.Color));
   setPalette(colored);
   const TQAVColorState state = ColorState();
   setAutoFillBackground(state.Enabled &&

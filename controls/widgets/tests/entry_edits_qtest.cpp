@@ -3,6 +3,7 @@
 #include "KronvelApplication.h"
 #include "MessageBoxes.h"
 #include "QAVBaseEdit.h"
+#include "QAVCheckBox.h"
 #include "QAVKITEdit.h"
 #include "QAVUICtrl.h"
 
@@ -608,6 +609,121 @@ private slots:
       w.First->setFocus();
     QCOMPARE(w.First->palette().color(QPalette::Base), background);
     QVERIFY(w.First->styleSheet().contains(background.name()));
+  }
+
+  void hotTracking_data() {
+    QTest::addColumn<bool>("hotTracking");
+    QTest::addColumn<QColor>("underMouse");
+    QTest::newRow("hot tracking on") << true << QColor(0, 255, 255);
+    QTest::newRow("hot tracking off") << false << QColor(255, 255, 255);
+  }
+  void hotTracking() {
+    QFETCH(bool, hotTracking);
+    QFETCH(QColor, underMouse);
+    TQAVUICtrl link;
+    TQAVCompleteColorSet set;
+    set.RWColor = RGBColor(255, 255, 255);
+    set.HotColor = RGBColor(0, 255, 255);
+    set.HotTracking = hotTracking;
+    link.SetColorSet(set);
+    EditWindow w;
+    w.First->SetUICtrl(&link);
+    QVERIFY(w.Show());
+    QSignalSpy enters(w.First, &TQAVCustomStartEdit::OnMouseEnter);
+    QSignalSpy leaves(w.First, &TQAVCustomStartEdit::OnMouseExit);
+    QTest::mouseMove(w.First, w.First->rect().center());
+    QTRY_COMPARE(enters.count(), 1);
+    QCOMPARE(w.First->palette().color(QPalette::Base), underMouse);
+    QTest::mouseMove(w.Last, w.Last->rect().center());
+    QTRY_COMPARE(leaves.count(), 1);
+    QCOMPARE(w.First->palette().color(QPalette::Base), QColor(255, 255, 255));
+  }
+
+  void specialColours_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("linkSaysSpecial");
+    QTest::addColumn<bool>("ownSaysSpecial");
+    QTest::addColumn<bool>("customMenu");
+    QTest::addColumn<bool>("special");
+    const int none = int(TQAVSpecialColorType::escNone);
+    const int event = int(TQAVSpecialColorType::escEvent);
+    const int popup = int(TQAVSpecialColorType::escPopup);
+    const int autoPopup = int(TQAVSpecialColorType::escAutoPopup);
+    QTest::newRow("none never") << none << true << true << true << false;
+    QTest::newRow("event asks the link") << event << true << false << false << true;
+    QTest::newRow("event: the link says no") << event << false << true << false << false;
+    QTest::newRow("popup with a menu") << popup << false << false << true << true;
+    QTest::newRow("popup without a menu") << popup << false << false << false << false;
+    QTest::newRow("auto popup: edits have none") << autoPopup << false << false << true << false;
+  }
+  void specialColours() {
+    QFETCH(int, type);
+    QFETCH(bool, linkSaysSpecial);
+    QFETCH(bool, ownSaysSpecial);
+    QFETCH(bool, customMenu);
+    QFETCH(bool, special);
+    TQAVUICtrl link;
+    TQAVCompleteColorSet set;
+    set.RWColor = RGBColor(255, 255, 255);
+    set.SpecialColor = RGBColor(192, 220, 192);
+    set.SpecialType = TQAVSpecialColorType(type);
+    link.SetColorSet(set);
+    NumberEdit edit;
+    connect(&link, &TQAVUICtrl::OnSpecialColor,
+            [&](QWidget* control, bool& result) { result = control == &edit && linkSaysSpecial; });
+    connect(&edit, &TQAVCustomStartEdit::OnSpecialColor,
+            [&](QWidget*, bool& result) { result = ownSaysSpecial; });
+    if (customMenu)
+      edit.setContextMenuPolicy(Qt::CustomContextMenu);
+    edit.SetUICtrl(&link);
+    QCOMPARE(edit.ColorState().Special, special);
+    QCOMPARE(edit.palette().color(QPalette::Base),
+             special ? QColor(192, 220, 192) : QColor(255, 255, 255));
+  }
+
+  void updatesSuspended() {
+    TQAVUICtrl link;
+    TQAVCompleteColorSet set;
+    set.RWColor = RGBColor(255, 255, 255);
+    link.SetColorSet(set);
+    NumberEdit edit;
+    edit.SetUICtrl(&link);
+    edit.BeginUpdate();
+    edit.BeginUpdate();
+    set.RWColor = RGBColor(1, 2, 3);
+    link.SetColorSet(set);
+    edit.EndUpdate();
+    QCOMPARE(edit.palette().color(QPalette::Base), QColor(255, 255, 255));
+    edit.EndUpdate();
+    QCOMPARE(edit.palette().color(QPalette::Base), QColor(1, 2, 3));
+  }
+
+  void checkBoxFollowsFocus() {
+    TQAVUICtrl link;
+    TQAVCompleteColorSet set;
+    set.FocusColor = RGBColor(255, 255, 128);
+    set.ShowFocus = true;
+    link.SetColorSet(set);
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* box = new TQAVCheckBox(QStringLiteral("Log it"), &window);
+    auto* other = new TQAVCheckBox(QStringLiteral("Other"), &window);
+    column->addWidget(box);
+    column->addWidget(other);
+    box->SetUICtrl(&link);
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    other->setFocus();
+    QVERIFY(!box->autoFillBackground());
+    box->setFocus();
+    QVERIFY(box->autoFillBackground());
+    QCOMPARE(box->palette().color(box->backgroundRole()), QColor(255, 255, 128));
+    QCOMPARE(box->grab().toImage().pixelColor(1, 1), QColor(255, 255, 128));
+    // A check box has no null state: Ctrl+N leaves it as it is.
+    box->setChecked(true);
+    QTest::keyClick(box, Qt::Key_N, Qt::ControlModifier);
+    QVERIFY(box->isChecked());
   }
 };
 
