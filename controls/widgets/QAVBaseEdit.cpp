@@ -8,17 +8,6 @@
 
 TQAVBaseEdit::TQAVBaseEdit(QWidget* parent) : TQAVCustomEdit(parent) {}
 
-void TQAVBaseEdit::ConvertSilently() {
-  const bool checking = FCheckForErrors;
-  FCheckForErrors = false;
-  try {
-    ConvertText();
-  } catch (const std::exception&) {
-    // What invalid text leaves in the value is the edit's own rule; typing is never interrupted.
-  }
-  FCheckForErrors = checking;
-}
-
 void TQAVBaseEdit::TextChanged() {
   // A text the edit writes itself comes from the value; reading it back could only lose digits.
   if (!Putting() && !Null())

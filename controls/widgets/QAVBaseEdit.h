@@ -43,8 +43,6 @@ protected:
   // Calls OnBoundsError when connected; otherwise gives the focus back to the edit and shows
   // the message in an error box.
   void ReportBoundsError(const QString& message, TQAVBoundsValidationtype type);
-  // Reads the text without ever reporting an error.
-  void ConvertSilently();
 
   void TextChanged() override;
   void DoEnter() override;

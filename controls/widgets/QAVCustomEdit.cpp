@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -68,7 +69,7 @@ void TQAVCustomEdit::SetText(const QString& newText) {
   PutText(newText);
   if (newText != FStoredText || leftNull) {
     FStoredText = newText;
-    ConvertText();
+    ConvertSilently();
     Display();
   }
   if (leftNull)
@@ -85,6 +86,14 @@ void TQAVCustomEdit::Display() {
   ApplyColors();
 }
 
+void TQAVCustomEdit::ConvertSilently() {
+  try {
+    ConvertText();
+  } catch (const std::exception&) {
+    // Typing and programmatic texts are never interrupted by a message.
+  }
+}
+
 void TQAVCustomEdit::DoDisplay() { PutText(FStoredText); }
 
 void TQAVCustomEdit::Clear() {
@@ -92,7 +101,7 @@ void TQAVCustomEdit::Clear() {
   FNull = false;
   FStoredText.clear();
   PutText(QString());
-  ConvertText();
+  ConvertSilently();
   if (wasNull)
     emit OnNullChange();
 }

@@ -59,6 +59,9 @@ protected:
   QString NullDisplay() const;
   // Reads the text into the value; see TQAVBaseEdit for the error rules of value edits.
   virtual void ConvertText() {}
+  // Reads the text without ever reporting an error: what invalid text leaves in the value is
+  // the edit's own rule.
+  void ConvertSilently();
   // Writes the value as text; the plain edit's value is its stored text.
   virtual void DoDisplay();
   // The typed-character filter; every character from the space upward by default.

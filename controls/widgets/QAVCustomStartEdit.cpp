@@ -46,6 +46,11 @@ void TQAVCustomStartEdit::SetUIUsage(TQAVUIUsage usage) {
   ApplyColors();
 }
 
+void TQAVCustomStartEdit::UICtrlSettingsChanged() {
+  UpdateTabStop();
+  SettingsChanged();
+}
+
 void TQAVCustomStartEdit::UICtrlDestroyed() {
   FUICtrl = nullptr;
   UpdateTabStop();

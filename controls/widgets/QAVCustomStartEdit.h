@@ -69,6 +69,7 @@ public:
   // The state the colours are painted for.
   TQAVColorState ColorState() const;
   void ApplyColors() override;
+  void UICtrlSettingsChanged() override;
   void UICtrlDestroyed() override;
 
 signals:

@@ -44,3 +44,9 @@ void TQAVUICtrl::AddClient(TQAVUICtrlClient* client) {
 void TQAVUICtrl::RemoveClient(TQAVUICtrlClient* client) {
   FClients.erase(std::remove(FClients.begin(), FClients.end(), client), FClients.end());
 }
+
+void TQAVUICtrl::NotifySettingsChanged() {
+  const std::vector<TQAVUICtrlClient*> clients = FClients;
+  for (TQAVUICtrlClient* client : clients)
+    client->UICtrlSettingsChanged();
+}

@@ -22,44 +22,44 @@ public:
   ~TQAVUICtrl() override;
 
   const QString& NullStr() const { return FNullStr; }
-  void SetNullStr(const QString& text) { FNullStr = text; }
+  void SetNullStr(const QString& text) { Change(FNullStr, text); }
   bool AllowKbdNull() const { return FAllowKbdNull; }
-  void SetAllowKbdNull(bool allow) { FAllowKbdNull = allow; }
+  void SetAllowKbdNull(bool allow) { Change(FAllowKbdNull, allow); }
 
   bool BlankWhenNull() const { return FPlain.BlankWhenNull; }
-  void SetBlankWhenNull(bool on) { FPlain.BlankWhenNull = on; }
+  void SetBlankWhenNull(bool on) { Change(FPlain.BlankWhenNull, on); }
   bool BlankIsNull() const { return FPlain.BlankIsNull; }
-  void SetBlankIsNull(bool on) { FPlain.BlankIsNull = on; }
+  void SetBlankIsNull(bool on) { Change(FPlain.BlankIsNull, on); }
   bool BlankWhenZero() const { return FPlain.BlankWhenZero; }
-  void SetBlankWhenZero(bool on) { FPlain.BlankWhenZero = on; }
+  void SetBlankWhenZero(bool on) { Change(FPlain.BlankWhenZero, on); }
   bool UseTypesInBlanks() const { return FUseTypesInBlanks; }
-  void SetUseTypesInBlanks(bool on) { FUseTypesInBlanks = on; }
+  void SetUseTypesInBlanks(bool on) { Change(FUseTypesInBlanks, on); }
   bool DateBlankWhenNull() const { return FDate.BlankWhenNull; }
-  void SetDateBlankWhenNull(bool on) { FDate.BlankWhenNull = on; }
+  void SetDateBlankWhenNull(bool on) { Change(FDate.BlankWhenNull, on); }
   bool DateBlankIsNull() const { return FDate.BlankIsNull; }
-  void SetDateBlankIsNull(bool on) { FDate.BlankIsNull = on; }
+  void SetDateBlankIsNull(bool on) { Change(FDate.BlankIsNull, on); }
   bool DateBlankWhenZero() const { return FDate.BlankWhenZero; }
-  void SetDateBlankWhenZero(bool on) { FDate.BlankWhenZero = on; }
+  void SetDateBlankWhenZero(bool on) { Change(FDate.BlankWhenZero, on); }
   bool CurrBlankWhenNull() const { return FCurr.BlankWhenNull; }
-  void SetCurrBlankWhenNull(bool on) { FCurr.BlankWhenNull = on; }
+  void SetCurrBlankWhenNull(bool on) { Change(FCurr.BlankWhenNull, on); }
   bool CurrBlankIsNull() const { return FCurr.BlankIsNull; }
-  void SetCurrBlankIsNull(bool on) { FCurr.BlankIsNull = on; }
+  void SetCurrBlankIsNull(bool on) { Change(FCurr.BlankIsNull, on); }
   bool CurrBlankWhenZero() const { return FCurr.BlankWhenZero; }
-  void SetCurrBlankWhenZero(bool on) { FCurr.BlankWhenZero = on; }
+  void SetCurrBlankWhenZero(bool on) { Change(FCurr.BlankWhenZero, on); }
   // The blank rules a control of the given data type follows.
   TQAVBlankRules BlankRules(TQAVBlankType type) const;
 
   bool NegAsBrackets() const { return FNegAsBrackets; }
-  void SetNegAsBrackets(bool on) { FNegAsBrackets = on; }
+  void SetNegAsBrackets(bool on) { Change(FNegAsBrackets, on); }
 
   bool EnterAsTab() const { return FEnterAsTab; }
-  void SetEnterAsTab(bool on) { FEnterAsTab = on; }
+  void SetEnterAsTab(bool on) { Change(FEnterAsTab, on); }
   bool ESCAsUndo() const { return FESCAsUndo; }
-  void SetESCAsUndo(bool on) { FESCAsUndo = on; }
+  void SetESCAsUndo(bool on) { Change(FESCAsUndo, on); }
   bool ArrowsAsTab() const { return FArrowsAsTab; }
-  void SetArrowsAsTab(bool on) { FArrowsAsTab = on; }
+  void SetArrowsAsTab(bool on) { Change(FArrowsAsTab, on); }
   bool NoTabStopOnReadOnly() const { return FNoTabStopOnReadOnly; }
-  void SetNoTabStopOnReadOnly(bool on) { FNoTabStopOnReadOnly = on; }
+  void SetNoTabStopOnReadOnly(bool on) { Change(FNoTabStopOnReadOnly, on); }
 
   const TQAVCompleteColorSet& ColorSet() const { return FColorSet; }
   // Fires OnColorSetChange, then every linked control paints again.
@@ -76,6 +76,15 @@ signals:
   void OnSpecialColor(QWidget* control, bool& special);
 
 private:
+  // Sets one setting and tells the linked controls when it changed.
+  template <typename T> void Change(T& setting, const T& value) {
+    if (setting == value)
+      return;
+    setting = value;
+    NotifySettingsChanged();
+  }
+  void NotifySettingsChanged();
+
   QString FNullStr;
   bool FAllowKbdNull = true;
   TQAVBlankRules FPlain;

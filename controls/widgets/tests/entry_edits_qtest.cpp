@@ -7,6 +7,7 @@
 #include "QAVKITEdit.h"
 #include "QAVUICtrl.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -147,6 +148,33 @@ private slots:
     QCOMPARE(edit.text(), shown);
     QCOMPARE(nulls.count(), becomesNull ? 1 : 0);
     QCOMPARE(edit.Text(), becomesNull ? QString() : QStringLiteral("42"));
+  }
+
+  void ctrlNBeforeWindowShortcuts_data() {
+    QTest::addColumn<bool>("resultLink");
+    QTest::addColumn<bool>("null");
+    QTest::addColumn<int>("shortcutRuns");
+    QTest::newRow("input link takes Ctrl+N") << false << true << 0;
+    QTest::newRow("result link leaves it to the window") << true << false << 1;
+  }
+  void ctrlNBeforeWindowShortcuts() {
+    QFETCH(bool, resultLink);
+    QFETCH(bool, null);
+    QFETCH(int, shortcutRuns);
+    TQAVUICtrl input, result;
+    SetUpInputLink(input);
+    SetUpResultLink(result);
+    EditWindow w;
+    auto* action = new QAction(&w.Window);
+    action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    w.Window.addAction(action);
+    QSignalSpy runs(action, &QAction::triggered);
+    w.Middle->SetUICtrl(resultLink ? &result : &input);
+    w.Middle->SetText(QStringLiteral("42"));
+    QVERIFY(w.Show());
+    QTest::keyClick(w.Middle, Qt::Key_N, Qt::ControlModifier);
+    QCOMPARE(w.Middle->Null(), null);
+    QCOMPARE(runs.count(), shortcutRuns);
   }
 
   void typingIntoNull_data() {
@@ -696,6 +724,165 @@ private slots:
     QCOMPARE(edit.palette().color(QPalette::Base), QColor(255, 255, 255));
     edit.EndUpdate();
     QCOMPARE(edit.palette().color(QPalette::Base), QColor(1, 2, 3));
+  }
+
+  void linkSettingsReachLinkedEdits() {
+    TQAVUICtrl input;
+    SetUpInputLink(input);
+    EditWindow w;
+    w.Middle->SetUICtrl(&input);
+    w.Middle->SetNull(true);
+    w.Middle->setReadOnly(true);
+    QCOMPARE(w.Middle->focusPolicy(), Qt::ClickFocus);
+    input.SetNullStr(QStringLiteral("<none>"));
+    QCOMPARE(w.Middle->text(), QStringLiteral("<none>"));
+    input.SetBlankWhenNull(true);
+    QCOMPARE(w.Middle->text(), QString());
+    input.SetNoTabStopOnReadOnly(false);
+    QCOMPARE(w.Middle->focusPolicy(), Qt::StrongFocus);
+  }
+
+  void focusBookkeeping_data() {
+    QTest::addColumn<bool>("autoSelect");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("afterTyping");
+    QTest::addColumn<bool>("modifiedOnExit");
+    QTest::newRow("auto-select: typing replaces") << true << "7"
+                                                  << "7" << true;
+    QTest::newRow("no auto-select: typing appends") << false << "7"
+                                                    << "127" << true;
+    QTest::newRow("passing through leaves it unmodified") << true << ""
+                                                          << "12" << false;
+  }
+  void focusBookkeeping() {
+    QFETCH(bool, autoSelect);
+    QFETCH(QString, typed);
+    QFETCH(QString, afterTyping);
+    QFETCH(bool, modifiedOnExit);
+    EditWindow w;
+    w.Middle->SetText(QStringLiteral("12"));
+    w.Middle->SetAutoSelect(autoSelect);
+    w.Middle->setModified(true);
+    QVERIFY(w.Show());
+    w.First->setFocus();
+    QSignalSpy enters(w.Middle, &TQAVCustomStartEdit::OnEnter);
+    QSignalSpy exits(w.Middle, &TQAVCustomStartEdit::OnExit);
+    QTest::keyClick(w.First, Qt::Key_Tab);
+    QCOMPARE(enters.count(), 1);
+    QVERIFY(w.Middle->Focused());
+    QVERIFY(!w.Middle->isModified());
+    QVERIFY(!w.Middle->ConvertOK());
+    if (!autoSelect)
+      w.Middle->end(false);
+    QTest::keyClicks(w.Middle, typed);
+    QCOMPARE(w.Middle->text(), afterTyping);
+    QTest::keyClick(w.Middle, Qt::Key_Tab);
+    QCOMPARE(exits.count(), 1);
+    QVERIFY(!w.Middle->Focused());
+    QCOMPARE(w.Middle->isModified(), modifiedOnExit);
+    QVERIFY(w.Middle->ConvertOK());
+  }
+
+  void autoSelectClick() {
+    EditWindow w;
+    w.Middle->SetText(QStringLiteral("123"));
+    w.Middle->SetAutoSelectClick(true);
+    QVERIFY(w.Show());
+    w.First->setFocus();
+    QTest::mouseClick(w.Middle, Qt::LeftButton, {}, QPoint(4, w.Middle->height() / 2));
+    QVERIFY(w.Middle->hasFocus());
+    QCOMPARE(w.Middle->selectedText(), QStringLiteral("123"));
+    // Only the first click after arriving selects; the next places the caret.
+    QTest::mouseClick(w.Middle, Qt::LeftButton, {}, QPoint(4, w.Middle->height() / 2));
+    QCOMPARE(w.Middle->selectedText(), QString());
+  }
+
+  void autoAdvance_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("full moves on") << "123"
+                                   << "Last";
+    QTest::newRow("short stays") << "12"
+                                 << "Middle";
+  }
+  void autoAdvance() {
+    QFETCH(QString, typed);
+    QFETCH(QString, focus);
+    EditWindow w;
+    w.Middle->SetAutoAdvance(true);
+    w.Middle->SetMaxLength(3);
+    QVERIFY(w.Show());
+    QTest::keyClicks(w.Middle, typed);
+    QCOMPARE(w.FocusName(), focus);
+    QCOMPARE(w.Middle->text(), typed);
+  }
+
+  void characterKeys_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QString>("keyText");
+    QTest::addColumn<bool>("numPadDecimal");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("digit passes the filter")
+        << int(Qt::Key_4) << int(Qt::NoModifier) << "4" << false << "124";
+    QTest::newRow("letter refused")
+        << int(Qt::Key_Q) << int(Qt::NoModifier) << "q" << false << "12";
+    QTest::newRow("OnKeyPress turns + into -")
+        << int(Qt::Key_Plus) << int(Qt::NoModifier) << "+" << false << "12-";
+    QTest::newRow("OnKeyPress drops 9")
+        << int(Qt::Key_9) << int(Qt::NoModifier) << "9" << false << "12";
+    QTest::newRow("keypad decimal as the separator")
+        << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << "," << true << "12.";
+    QTest::newRow("keypad decimal left alone")
+        << int(Qt::Key_Comma) << int(Qt::KeypadModifier) << "," << false << "12";
+    QTest::newRow("Ctrl+A selects all, types nothing")
+        << int(Qt::Key_A) << int(Qt::ControlModifier) << "" << false << "12";
+  }
+  void characterKeys() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QString, keyText);
+    QFETCH(bool, numPadDecimal);
+    QFETCH(QString, shown);
+    EditWindow w;
+    w.Middle->SetText(QStringLiteral("12"));
+    w.Middle->SetNumPadDecimal(numPadDecimal);
+    w.Middle->SetAutoSelect(false);
+    connect(w.Middle, &TQAVCustomEdit::OnKeyPress, [](QChar& ch) {
+      if (ch == u'+')
+        ch = u'-';
+      else if (ch == u'9')
+        ch = QChar();
+    });
+    QVERIFY(w.Show());
+    w.Middle->end(false);
+    // The edit accepts "." only through the keypad switch; the filter would refuse it typed.
+    if (numPadDecimal)
+      w.Middle->SetAcceptAllChars(true);
+    QKeyEvent press(QEvent::KeyPress, key, Qt::KeyboardModifiers(modifiers), keyText);
+    QApplication::sendEvent(w.Middle, &press);
+    QCOMPARE(w.Middle->text(), shown);
+    if (key == Qt::Key_A)
+      QCOMPARE(w.Middle->selectedText(), QStringLiteral("12"));
+  }
+
+  void clearAndIsClear() {
+    TQAVUICtrl input;
+    SetUpInputLink(input);
+    NumberEdit edit;
+    edit.SetUICtrl(&input);
+    edit.SetText(QStringLiteral("12"));
+    QVERIFY(!edit.IsClear());
+    edit.SetNull(true);
+    QVERIFY(edit.IsClear());
+    QCOMPARE(edit.Text(), QString());
+    edit.Clear();
+    QVERIFY(!edit.Null());
+    QCOMPARE(edit.text(), QString());
+    QVERIFY(edit.IsClear());
+    // The stored text went too: setting the old text again is a change.
+    edit.SetText(QStringLiteral("12"));
+    QCOMPARE(edit.Value, 12);
   }
 
   void checkBoxFollowsFocus() {
