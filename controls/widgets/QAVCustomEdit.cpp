@@ -3,12 +3,13 @@
 #include "FormatSettings.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
 
 #include <exception>
-#include <memory>
 
 namespace {
 
@@ -231,13 +232,26 @@ void TQAVCustomEdit::keyReleaseEvent(QKeyEvent* event) {
 }
 
 void TQAVCustomEdit::contextMenuEvent(QContextMenuEvent* event) {
-  std::unique_ptr<QMenu> menu(createStandardContextMenu());
-  for (QAction* action : menu->actions()) {
-    if (action->objectName() == QLatin1String("edit-paste")) {
-      action->disconnect();
-      connect(action, &QAction::triggered, this, &TQAVCustomEdit::PasteText);
-    }
-  }
-  menu->exec(event->globalPos());
+  // Our own menu, so that Paste goes through the null rules like Ctrl+V.
+  QMenu menu(this);
+  const bool editable = !isReadOnly();
+  const bool selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+  auto add = [&](const QString& caption, QKeySequence::StandardKey keys, bool enabled, auto slot) {
+    QAction* action = menu.addAction(caption, this, slot);
+    action->setShortcut(keys);
+    action->setShortcutVisibleInContextMenu(true);
+    action->setEnabled(enabled);
+  };
+  add(tr("&Undo"), QKeySequence::Undo, editable && isUndoAvailable(), &QLineEdit::undo);
+  add(tr("&Redo"), QKeySequence::Redo, editable && isRedoAvailable(), &QLineEdit::redo);
+  menu.addSeparator();
+  add(tr("Cu&t"), QKeySequence::Cut, editable && selected, &QLineEdit::cut);
+  add(tr("&Copy"), QKeySequence::Copy, selected, &QLineEdit::copy);
+  add(tr("&Paste"), QKeySequence::Paste,
+      editable && !QGuiApplication::clipboard()->text().isEmpty(), &TQAVCustomEdit::PasteText);
+  add(tr("Delete"), QKeySequence::Delete, editable && hasSelectedText(), &QLineEdit::del);
+  menu.addSeparator();
+  add(tr("Select All"), QKeySequence::SelectAll, !text().isEmpty(), &QLineEdit::selectAll);
+  menu.exec(event->globalPos());
   emit AfterContextMenu();
 }

@@ -9,6 +9,9 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -362,6 +365,33 @@ private slots:
     QCOMPARE(w.Middle->text(), QStringLiteral("31"));
     QCOMPARE(w.Middle->Value, 31);
     QVERIFY(w.Middle->isModified());
+  }
+
+  void menuPasteIntoNullStartsAfresh() {
+    QGuiApplication::clipboard()->setText(QStringLiteral("64"));
+    TQAVUICtrl input;
+    SetUpInputLink(input);
+    EditWindow w;
+    w.Middle->SetUICtrl(&input);
+    w.Middle->SetNull(true);
+    QSignalSpy closed(w.Middle, &TQAVCustomEdit::AfterContextMenu);
+    QVERIFY(w.Show());
+    // With the caret at the end a plain paste would append to the null text.
+    w.Middle->end(false);
+    QTimer::singleShot(0, [] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      for (QAction* action : menu->actions())
+        if (action->shortcut() == QKeySequence(QKeySequence::Paste))
+          action->trigger();
+      menu->close();
+    });
+    const QPoint at(4, 4);
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, at, w.Middle->mapToGlobal(at));
+    QApplication::sendEvent(w.Middle, &request);
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!w.Middle->Null());
+    QCOMPARE(w.Middle->text(), QStringLiteral("64"));
   }
 
   void exitCycle_data() {
