@@ -62,10 +62,13 @@ void TQAVCustomEdit::SetText(const QString& newText) {
   if (FNull) {
     const bool staysNull =
         EffectiveBlankWhenNull() ? newText.isEmpty() : newText == EffectiveNullStr();
-    if (!staysNull) {
-      FNull = false;
-      leftNull = true;
+    // The null display is no value: it is neither stored nor read.
+    if (staysNull) {
+      PutText(NullDisplay());
+      return;
     }
+    FNull = false;
+    leftNull = true;
   }
   PutText(newText);
   if (newText != FStoredText || leftNull) {

@@ -100,8 +100,6 @@ protected:
   bool Putting() const { return FPutting; }
   // The text stored as the edit's value: the last text set or typed.
   QString FStoredText;
-  // The text when the focus arrived.
-  QString FEnterText;
 
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -115,6 +113,8 @@ private:
   void UpdateTabStop();
   void PaintColors(const TQAVStateColors& colors, bool flat);
 
+  // The text when the focus arrived.
+  QString FEnterText;
   TQAVUICtrl* FUICtrl = nullptr;
   TQAVUIUsage FUIUsage = TQAVUIUsage::All();
   QString FNullStr;

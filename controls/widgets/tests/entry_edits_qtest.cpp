@@ -234,16 +234,19 @@ private slots:
     QTest::addColumn<QString>("newText");
     QTest::addColumn<bool>("null");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("the null text keeps null")
-        << false << false << true << "<unavailable>" << true << "<unavailable>";
-    QTest::newRow("another text leaves null") << false << false << true << "12" << false << "12";
+    QTest::addColumn<int>("value");
+    QTest::newRow("the null text keeps null and the value")
+        << false << false << true << "<unavailable>" << true << "<unavailable>" << 5;
+    QTest::newRow("another text leaves null")
+        << false << false << true << "12" << false << "12" << 12;
     QTest::newRow("empty leaves null, value redisplayed")
-        << false << false << true << "" << false << "0";
-    QTest::newRow("blank-when-null: empty keeps null") << true << false << true << "" << true << "";
+        << false << false << true << "" << false << "0" << 0;
+    QTest::newRow("blank-when-null: empty keeps null")
+        << true << false << true << "" << true << "" << 5;
     QTest::newRow("blank-when-null: the null text leaves null")
-        << true << false << true << "<unavailable>" << false << "0";
+        << true << false << true << "<unavailable>" << false << "0" << 0;
     QTest::newRow("blank-is-null: empty nulls a value")
-        << false << true << false << "" << true << "<unavailable>";
+        << false << true << false << "" << true << "<unavailable>" << 5;
   }
   void setTextOnNullEdit() {
     QFETCH(bool, blankWhenNull);
@@ -252,6 +255,7 @@ private slots:
     QFETCH(QString, newText);
     QFETCH(bool, null);
     QFETCH(QString, shown);
+    QFETCH(int, value);
     TQAVUICtrl input;
     SetUpInputLink(input);
     input.SetBlankWhenNull(blankWhenNull);
@@ -265,6 +269,7 @@ private slots:
     QCOMPARE(edit.Null(), null);
     QCOMPARE(edit.text(), shown);
     QCOMPARE(changes.count(), startNull == null ? 0 : 1);
+    QCOMPARE(edit.Value, value);
   }
 
   void navigationKeys_data() {
