@@ -534,6 +534,31 @@ private slots:
     }
   }
 
+  // Switching to another window is no exit: no conversion, no box, no OnExit, and no OnEnter
+  // on the way back.
+  void otherWindowIsNoExit() {
+    RecordingBoxes boxes;
+    BoxesGuard guard(boxes);
+    EditWindow w;
+    w.Middle->SetBoundsEnabled(true);
+    QSignalSpy enters(w.Middle, &TQAVCustomStartEdit::OnEnter);
+    QSignalSpy exits(w.Middle, &TQAVCustomStartEdit::OnExit);
+    QVERIFY(w.Show());
+    QTest::keyClicks(w.Middle, QStringLiteral("1-2"));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(boxes.Errors.empty());
+    QCOMPARE(exits.count(), 0);
+    QVERIFY(w.Middle->Focused());
+    w.Window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w.Window));
+    QVERIFY(w.Middle->hasFocus());
+    QCOMPARE(enters.count(), 1);
+    QCOMPARE(w.Middle->text(), QStringLiteral("1-2"));
+  }
+
   void typingConvertsSilently() {
     RecordingBoxes boxes;
     BoxesGuard guard(boxes);
