@@ -5,9 +5,11 @@
 #include <QAction>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 
 #include <exception>
 
@@ -232,6 +234,13 @@ void TQAVCustomEdit::keyReleaseEvent(QKeyEvent* event) {
   if (FAutoAdvance && FMaxLength > 0 && text().size() >= FMaxLength &&
       event->modifiers() != Qt::AltModifier && IsPrintable(event->text(), event->modifiers()))
     focusNextChild();
+}
+
+void TQAVCustomEdit::dropEvent(QDropEvent* event) {
+  // Dropped text, like pasted text, replaces the null display instead of landing inside it.
+  if (FNull && !isReadOnly() && event->mimeData()->hasText())
+    LeaveNullForEntry();
+  TQAVCustomStartEdit::dropEvent(event);
 }
 
 void TQAVCustomEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -397,6 +398,25 @@ private slots:
     QCOMPARE(closed.count(), 1);
     QVERIFY(!w.Middle->Null());
     QCOMPARE(w.Middle->text(), QStringLiteral("64"));
+  }
+
+  void dropIntoNullStartsAfresh() {
+    TQAVUICtrl input;
+    SetUpInputLink(input);
+    EditWindow w;
+    w.Middle->SetUICtrl(&input);
+    w.Middle->SetNull(true);
+    QVERIFY(w.Show());
+    QMimeData dragged;
+    dragged.setText(QStringLiteral("77"));
+    const QPointF at(w.Middle->width() / 2, w.Middle->height() / 2);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(w.Middle, &enter);
+    QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, {});
+    QApplication::sendEvent(w.Middle, &drop);
+    QVERIFY(!w.Middle->Null());
+    QCOMPARE(w.Middle->text(), QStringLiteral("77"));
+    QCOMPARE(w.Middle->Value, 77);
   }
 
   void exitCycle_data() {
