@@ -1,5 +1,7 @@
 #include "QAVMonthComboBox.h"
 
+#include "ComboBoxColors.h"
+
 #include "DateParsing.h"
 #include "FormatSettings.h"
 #include "QAVKITDateTime.h"
@@ -40,7 +42,8 @@ int DigitsValue(const QString& text) {
 
 } // namespace
 
-TQAVMonthComboBox::TQAVMonthComboBox(QWidget* parent) : QComboBox(parent) {
+TQAVMonthComboBox::TQAVMonthComboBox(QWidget* parent)
+    : QComboBox(parent), colors_(new TQAVComboBoxColors(this)) {
   setEditable(true);
   // A typed text is a way to choose an entry, never a new entry.
   setInsertPolicy(QComboBox::NoInsert);
@@ -154,3 +157,7 @@ void TQAVMonthComboBox::AcceptTypedText() {
   if (changed)
     emit OnChange();
 }
+
+TQAVUICtrl* TQAVMonthComboBox::UICtrl() const { return colors_->UICtrl(); }
+
+void TQAVMonthComboBox::SetUICtrl(TQAVUICtrl* link) { colors_->SetUICtrl(link); }

@@ -10,6 +10,9 @@ enum class TQAVMonthFormatType { emfNumeric, emfShortMonth, emfLongMonth };
 
 // A month picker beside each calendar panel: twelve entries, an editable text, and the month
 // as a number (0 = none, 1..12).
+class TQAVComboBoxColors;
+class TQAVUICtrl;
+
 class TQAVMonthComboBox : public QComboBox {
   Q_OBJECT
 
@@ -34,6 +37,10 @@ public:
   int DropDownCount() const { return maxVisibleItems(); }
   void SetDropDownCount(int value) { setMaxVisibleItems(value); }
 
+  // The link whose colour set the combo box paints.
+  TQAVUICtrl* UICtrl() const;
+  void SetUICtrl(TQAVUICtrl* link);
+
 signals:
   // The user chose a month, in the list or by typing it and leaving the field.
   void OnChange();
@@ -54,4 +61,5 @@ private:
 
   Word month_ = 0;
   TQAVMonthFormatType monthFormat_ = TQAVMonthFormatType::emfLongMonth;
+  TQAVComboBoxColors* colors_;
 };

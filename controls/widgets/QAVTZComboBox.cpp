@@ -1,5 +1,7 @@
 #include "QAVTZComboBox.h"
 
+#include "ComboBoxColors.h"
+
 #include "QAVKITTimeZones.h"
 
 #include <QSignalBlocker>
@@ -10,7 +12,8 @@ const QString NotApplicable = QStringLiteral("N/A");
 
 } // namespace
 
-TQAVTZComboBox::TQAVTZComboBox(QWidget* parent) : QComboBox(parent) {
+TQAVTZComboBox::TQAVTZComboBox(QWidget* parent)
+    : QComboBox(parent), colors_(new TQAVComboBoxColors(this)) {
   LoadZones();
   FillList();
   connect(this, &QComboBox::activated, this, &TQAVTZComboBox::ListChoice);
@@ -156,3 +159,7 @@ void TQAVTZComboBox::ListChoice(int index) {
 const TQAVTimeZoneInfo* TQAVTZComboBox::Chosen() const {
   return zoneIndex_ >= 0 ? &zones_[static_cast<std::size_t>(zoneIndex_)] : nullptr;
 }
+
+TQAVUICtrl* TQAVTZComboBox::UICtrl() const { return colors_->UICtrl(); }
+
+void TQAVTZComboBox::SetUICtrl(TQAVUICtrl* link) { colors_->SetUICtrl(link); }

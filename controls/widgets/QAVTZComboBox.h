@@ -7,6 +7,9 @@
 
 // A time-zone picker: the zones of the system's database, west to east, by display name, and
 // the record of the chosen one.
+class TQAVComboBoxColors;
+class TQAVUICtrl;
+
 class TQAVTZComboBox : public QComboBox {
   Q_OBJECT
 
@@ -51,6 +54,10 @@ public:
   int DropDownCount() const { return maxVisibleItems(); }
   void SetDropDownCount(int value) { setMaxVisibleItems(value); }
 
+  // The link whose colour set the combo box paints.
+  TQAVUICtrl* UICtrl() const;
+  void SetUICtrl(TQAVUICtrl* link);
+
 signals:
   // The user chose a zone in the list.
   void OnChange();
@@ -65,4 +72,5 @@ private:
   int zoneIndex_ = -1;
   QString gmtStr_ = QStringLiteral("GMT");
   bool useLocal_ = false;
+  TQAVComboBoxColors* colors_;
 };

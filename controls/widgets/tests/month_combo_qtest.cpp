@@ -1,6 +1,8 @@
 #include "DateControlsTesting.h"
 #include "KronvelApplication.h"
 #include "QAVMonthComboBox.h"
+#include "QAVUICtrl.h"
+#include "QtColors.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
@@ -133,6 +135,27 @@ private slots:
     TQAVMonthComboBox combo;
     combo.SetMonthLong(name);
     QCOMPARE(combo.Month(), Word(month));
+  }
+
+  // Linked to the input link, the field wears the link's focus colour while it has the focus.
+  void linkedFieldPaintsTheFocusColour() {
+    TQAVUICtrl link;
+    TQAVCompleteColorSet set;
+    set.ShowFocus = true;
+    set.FocusColor = RGBColor(255, 255, 200);
+    set.RWColor = RGBColor(240, 240, 255);
+    link.SetColorSet(set);
+    ControlForm<TQAVMonthComboBox> form;
+    form.control->SetUICtrl(&link);
+    QCOMPARE(form.control->palette().color(QPalette::Base), ToQColor(set.RWColor));
+    form.Enter();
+    QCOMPARE(form.control->palette().color(QPalette::Base), ToQColor(set.FocusColor));
+    TypeKeys(form.control, QStringLiteral("{Tab}"));
+    QCOMPARE(form.control->palette().color(QPalette::Base), ToQColor(set.RWColor));
+    // A new colour set reaches the linked field at once.
+    set.RWColor = RGBColor(200, 255, 200);
+    link.SetColorSet(set);
+    QCOMPARE(form.control->palette().color(QPalette::Base), ToQColor(set.RWColor));
   }
 
   void formatChangeKeepsTheMonth() {
