@@ -53,6 +53,8 @@ TQAVBaseSpinEdit::TQAVBaseSpinEdit(TQAVBaseEdit* editor, std::int64_t min, std::
   connect(downButton_, &QToolButton::clicked, this, &TQAVBaseSpinEdit::DownClick);
   connect(editor_, &TQAVBaseEdit::OnChange, this, &TQAVBaseSpinEdit::OnChange);
   connect(editor_, &TQAVBaseEdit::OnEnter, this, &TQAVBaseSpinEdit::OnEnter);
+  connect(editor_, &TQAVBaseEdit::OnNull, this, &TQAVBaseSpinEdit::OnNull);
+  connect(editor_, &TQAVBaseEdit::OnNullChange, this, &TQAVBaseSpinEdit::OnNullChange);
   connect(editor_, &TQAVBaseEdit::OnExit, this, [this] {
     EditorExit();
     emit OnExit();

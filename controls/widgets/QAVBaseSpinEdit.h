@@ -50,6 +50,8 @@ public:
   bool Null() const { return editor_->Null(); }
   void SetNull(bool value) { editor_->SetNull(value); }
   QString Text() const { return editor_->Text(); }
+  // Right-aligned unless set otherwise.
+  void SetAlignment(Qt::Alignment alignment) { editor_->setAlignment(alignment); }
 
   // One step up or down, as a click on the buttons does.
   void UpClick();
@@ -63,6 +65,8 @@ signals:
   void OnAfterDownClick();
   void OnEnter();
   void OnExit();
+  void OnNull();
+  void OnNullChange();
 
 protected:
   // `editor` becomes a child of the spin edit. A spin edit whose buttons leave the focus where
