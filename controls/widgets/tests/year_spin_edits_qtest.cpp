@@ -3,6 +3,7 @@
 #include "QAVUICtrl.h"
 #include "QAVUniYearEdit.h"
 #include "QAVUniYearSpinEdit.h"
+#include "QAVYearEdit.h"
 #include "QAVYearSpinEdit.h"
 
 #include <QSignalSpy>
@@ -228,6 +229,50 @@ private slots:
     TypeKeys(form.control, QStringLiteral("{Ctrl+N}{Tab}"));
     QVERIFY(form.control->Null());
     QCOMPARE(form.control->editor()->text(), QStringLiteral("<unavailable>"));
+  }
+
+  // The plain year edit (the base of the date edit): digits only, expanded when shown, its
+  // year bounds checked on exit.
+  void plainYearEdit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("two-digit-expanded") << "30"
+                                        << "2030"
+                                        << "";
+    QTest::addRow("letters-refused") << "1a9b8c5"
+                                     << "1985"
+                                     << "";
+    QTest::addRow("below-lower-year") << "1949"
+                                      << "1949"
+                                      << "Your entered Value is below the acceptable limit of 1950";
+    QTest::addRow("above-upper-year") << "2051"
+                                      << "2051"
+                                      << "Your entered Value is above the acceptable limit of 2050";
+  }
+
+  void plainYearEdit() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    RecordedErrors boxes;
+    ControlForm<TQAVYearEdit> form;
+    form.control->SetYearCutOff(1950);
+    form.control->SetYearDigitType(TQAV2DigitYr::edyCutOff);
+    form.control->SetBoundLowerYear(1950);
+    form.control->SetBoundUpperYear(2050);
+    form.control->SetBoundsEnabled(true);
+    form.Enter();
+    TypeKeys(form.control, typed + QStringLiteral("{Tab}"));
+    QCOMPARE(form.control->text(), shown);
+    QCOMPARE(form.control->Year(), Word(shown.toInt()));
+    if (error.isEmpty()) {
+      QVERIFY(boxes.Errors.empty());
+      QVERIFY(form.next->hasFocus());
+    } else {
+      QCOMPARE(boxes.Errors, std::vector<std::string>{error.toStdString()});
+      QVERIFY(form.control->hasFocus());
+    }
   }
 
   // The era year spin edit: typed era text, clamping on exit and the page step of a century.
