@@ -1,8 +1,15 @@
 #include "ControlGallery.h"
 
 #include "QAVCheckBox.h"
+#include "QAVDateEdit.h"
+#include "QAVDurationEdit.h"
 #include "QAVKITEdit.h"
+#include "QAVMonthComboBox.h"
+#include "QAVTZComboBox.h"
+#include "QAVTimeEdit.h"
 #include "QAVUICtrl.h"
+#include "QAVUniYearSpinEdit.h"
+#include "QAVYearSpinEdit.h"
 #include "QtColors.h"
 
 #include <QApplication>
@@ -36,6 +43,90 @@ QWidget* TextEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
   edit->SetText(QStringLiteral("Summer holidays"));
   edit->SetNull(state == TGalleryState::Null);
   return InState(edit, state);
+}
+
+QWidget* DateEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  if (state == TGalleryState::Negative)
+    return nullptr;
+  auto* edit = new TQAVDateEdit(parent);
+  edit->SetUICtrl(link);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->SetAsDateTime(EncodeDateChecked(2012, 2, 29));
+  edit->SetNull(state == TGalleryState::Null);
+  return InState(edit, state);
+}
+
+QWidget* TimeEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  if (state == TGalleryState::Negative)
+    return nullptr;
+  auto* edit = new TQAVTimeEdit(parent);
+  edit->SetUICtrl(link);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->SetTime(EncodeTimeChecked(14, 30, 0, 0));
+  edit->SetNull(state == TGalleryState::Null);
+  return InState(edit, state);
+}
+
+QWidget* DurationEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  auto* edit = new TQAVDurationEdit(parent);
+  edit->SetUICtrl(link);
+  edit->SetDurationType(TQAVDurationType::dtHrs);
+  edit->SetShowDurationSeparators(true);
+  edit->SetLastDurationType(TQAVDurationType::dtMins);
+  edit->SetSuffixHrs(QStringLiteral("hrs"));
+  edit->SetAsHrs(state == TGalleryState::Negative ? -1.5 : 36.25);
+  edit->SetNull(state == TGalleryState::Null);
+  return InState(edit, state);
+}
+
+// Puts a spin edit into a state; Null is left to the caller.
+template <typename Spin> Spin* SpinInState(Spin* spin, TGalleryState state) {
+  spin->SetReadOnly(state == TGalleryState::ReadOnly);
+  spin->setEnabled(state != TGalleryState::Disabled);
+  spin->SetNull(state == TGalleryState::Null);
+  return spin;
+}
+
+QWidget* YearSpin(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  if (state == TGalleryState::Negative)
+    return nullptr;
+  auto* spin = new TQAVYearSpinEdit(parent);
+  spin->SetUICtrl(link);
+  spin->SetMax(9999);
+  spin->SetMin(100);
+  spin->SetYear(2012);
+  return SpinInState(spin, state);
+}
+
+QWidget* EraYearSpin(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  auto* spin = new TQAVUniYearSpinEdit(parent);
+  spin->SetUICtrl(link);
+  spin->SetAlignment(Qt::AlignCenter);
+  spin->SetYear(state == TGalleryState::Negative ? -43 : 2012);
+  return SpinInState(spin, state);
+}
+
+// The combo boxes have no read-only state of their own.
+QWidget* MonthCombo(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  if (state == TGalleryState::Negative || state == TGalleryState::ReadOnly)
+    return nullptr;
+  auto* combo = new TQAVMonthComboBox(parent);
+  combo->SetUICtrl(link);
+  combo->SetMonth(state == TGalleryState::Null ? 0 : 2);
+  combo->setEnabled(state != TGalleryState::Disabled);
+  return combo;
+}
+
+QWidget* ZoneCombo(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  if (state == TGalleryState::Negative || state == TGalleryState::ReadOnly)
+    return nullptr;
+  auto* combo = new TQAVTZComboBox(parent);
+  combo->SetUICtrl(link);
+  combo->SetDropDownCount(15);
+  if (state != TGalleryState::Null)
+    combo->SetKeyName(QStringLiteral("Europe/London"));
+  combo->setEnabled(state != TGalleryState::Disabled);
+  return combo;
 }
 
 QWidget* CheckBox(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
@@ -80,8 +171,15 @@ TControlGallery::TControlGallery(TQAVUICtrl* inputLink, TQAVUICtrl* resultLink, 
 void TControlGallery::AddRows() {
   AddSection(QStringLiteral("Input fields (UICtrl)"), FInputLink);
   AddRow(QStringLiteral("Text edit"), FInputLink, TextEdit);
+  AddRow(QStringLiteral("Date edit"), FInputLink, DateEdit);
+  AddRow(QStringLiteral("Year spin edit"), FInputLink, YearSpin);
+  AddRow(QStringLiteral("Era year spin edit"), FInputLink, EraYearSpin);
+  AddRow(QStringLiteral("Month combo box"), FInputLink, MonthCombo);
   AddSection(QStringLiteral("Result fields (GrpUICtrl)"), FResultLink);
   AddRow(QStringLiteral("Text edit"), FResultLink, TextEdit);
+  AddRow(QStringLiteral("Time edit"), FResultLink, TimeEdit);
+  AddRow(QStringLiteral("Duration edit"), FResultLink, DurationEdit);
+  AddRow(QStringLiteral("Time-zone combo box"), FResultLink, ZoneCombo);
   AddRow(QStringLiteral("Check box"), FResultLink, CheckBox);
 }
 
@@ -123,7 +221,7 @@ QImage TControlGallery::Render() {
   for (QWidget* cell : FFocusCells) {
     cell->setFocus(Qt::OtherFocusReason);
     // The selection would hide the focus colour the picture is meant to show.
-    if (auto* edit = qobject_cast<QLineEdit*>(cell))
+    if (auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget()))
       edit->deselect();
     QApplication::processEvents();
     focused.append({cell->geometry(), cell->grab()});

@@ -15,7 +15,7 @@ TQAVDateEdit::TQAVDateEdit(QWidget* parent) : TQAVYearEdit(parent) {
 }
 
 TDateTime TQAVDateEdit::Date() {
-  ConvertText();
+  ConvertSilently();
   return value_;
 }
 
@@ -28,21 +28,21 @@ FileTime TQAVDateEdit::AsFileTime() { return DateTimeToFileTime(std::trunc(Date(
 void TQAVDateEdit::SetAsFileTime(FileTime value) { SetAsDateTime(FileTimeToDateTime(value)); }
 
 Word TQAVDateEdit::Year() {
-  ConvertText();
+  ConvertSilently();
   return year_;
 }
 
 void TQAVDateEdit::SetYear(Word value) { SetComponents(value, month_, day_); }
 
 Word TQAVDateEdit::Month() {
-  ConvertText();
+  ConvertSilently();
   return month_;
 }
 
 void TQAVDateEdit::SetMonth(Word value) { SetComponents(year_, value, day_); }
 
 Word TQAVDateEdit::Day() {
-  ConvertText();
+  ConvertSilently();
   return day_;
 }
 

@@ -199,6 +199,6 @@ void TQAVDurationEdit::StoreDays(double days) {
 }
 
 double TQAVDurationEdit::ReadDays() {
-  ConvertText();
+  ConvertSilently();
   return days_;
 }

@@ -23,7 +23,7 @@ TQAVTimeEdit::TQAVTimeEdit(QWidget* parent) : TQAVBaseEdit(parent) {
 }
 
 TDateTime TQAVTimeEdit::Time() {
-  ConvertText();
+  ConvertSilently();
   return value_;
 }
 
@@ -32,28 +32,28 @@ void TQAVTimeEdit::SetTime(TDateTime value) { Store(value); }
 void TQAVTimeEdit::SetAsDateTime(TDateTime value) { Store(TimeOfDay(value)); }
 
 Word TQAVTimeEdit::Hour() {
-  ConvertText();
+  ConvertSilently();
   return hour_;
 }
 
 void TQAVTimeEdit::SetHour(Word value) { SetComponents(value, minute_, second_, millisecond_); }
 
 Word TQAVTimeEdit::Minute() {
-  ConvertText();
+  ConvertSilently();
   return minute_;
 }
 
 void TQAVTimeEdit::SetMinute(Word value) { SetComponents(hour_, value, second_, millisecond_); }
 
 Word TQAVTimeEdit::Second() {
-  ConvertText();
+  ConvertSilently();
   return second_;
 }
 
 void TQAVTimeEdit::SetSecond(Word value) { SetComponents(hour_, minute_, value, millisecond_); }
 
 Word TQAVTimeEdit::Millisecond() {
-  ConvertText();
+  ConvertSilently();
   return millisecond_;
 }
 

@@ -8,7 +8,7 @@ TQAVUniYearEdit::TQAVUniYearEdit(QWidget* parent)
 }
 
 int TQAVUniYearEdit::Year() {
-  ConvertText();
+  ConvertSilently();
   return year_;
 }
 

@@ -12,7 +12,7 @@ TQAVYearEdit::TQAVYearEdit(QWidget* parent)
 }
 
 Word TQAVYearEdit::Year() {
-  ConvertText();
+  ConvertSilently();
   return year_;
 }
 
