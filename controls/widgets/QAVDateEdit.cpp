@@ -6,6 +6,17 @@
 
 #include <cmath>
 
+namespace {
+
+// A locale name by its number; empty for a value outside the calendar, which has none.
+template <std::size_t Size> QString NameAt(const std::array<std::string, Size>& names, int index) {
+  return index >= 1 && index < static_cast<int>(Size)
+             ? QString::fromStdString(names[static_cast<std::size_t>(index)])
+             : QString();
+}
+
+} // namespace
+
 TQAVDateEdit::TQAVDateEdit(QWidget* parent) : TQAVYearEdit(parent) {
   value_ = CurrentDate();
   bounds_.BoundLower = value_;
@@ -99,19 +110,19 @@ int TQAVDateEdit::GetDOW() { return DayOfWeek(Date()); }
 int TQAVDateEdit::GetISO_DOW() { return ISODayOfWeek(Date()); }
 
 QString TQAVDateEdit::GetShortMonth() {
-  return QString::fromStdString(CurrentFormatSettings().ShortMonthNames[Month()]);
+  return NameAt(CurrentFormatSettings().ShortMonthNames, Month());
 }
 
 QString TQAVDateEdit::GetLongMonth() {
-  return QString::fromStdString(CurrentFormatSettings().LongMonthNames[Month()]);
+  return NameAt(CurrentFormatSettings().LongMonthNames, Month());
 }
 
 QString TQAVDateEdit::GetShortDOW() {
-  return QString::fromStdString(CurrentFormatSettings().ShortDayNames[GetDOW()]);
+  return NameAt(CurrentFormatSettings().ShortDayNames, GetDOW());
 }
 
 QString TQAVDateEdit::GetLongDOW() {
-  return QString::fromStdString(CurrentFormatSettings().LongDayNames[GetDOW()]);
+  return NameAt(CurrentFormatSettings().LongDayNames, GetDOW());
 }
 
 void TQAVDateEdit::ConvertText() {

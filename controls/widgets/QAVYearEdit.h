@@ -20,7 +20,6 @@ public:
   void SetYearCutOff(Word value);
   TQAV2DigitYr YearDigitType() const { return rule_.YearDigitType; }
   void SetYearDigitType(TQAV2DigitYr value);
-  const TwoDigitYearRule& YearRule() const { return rule_; }
 
   Word BoundLowerYear() const { return boundLowerYear_; }
   void SetBoundLowerYear(Word value) { boundLowerYear_ = value; }

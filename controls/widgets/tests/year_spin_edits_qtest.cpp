@@ -286,6 +286,7 @@ private slots:
     QTest::addRow("ad-suffix-read") << -9999 << "2012 AD" << 2012 << "2012";
     QTest::addRow("bc-year-with-min-1") << 1 << "44 BC" << 1 << "1";
     QTest::addRow("beyond-max") << -9999 << "12000" << 9999 << "9999";
+    QTest::addRow("beyond-any-year-bc") << -9999 << "99999999999 BC" << -9999 << "10000 BC";
   }
 
   void eraYearTypedAndLeft() {
