@@ -127,6 +127,8 @@ QString TQAVDateEdit::GetLongDOW() {
 
 void TQAVDateEdit::ConvertText() {
   if (Null()) {
+    // The value of a null edit is 0, so the text shown before is no longer its text.
+    shownText_.reset();
     value_ = 0;
     DecodeComponents();
     return;

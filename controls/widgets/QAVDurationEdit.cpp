@@ -148,6 +148,8 @@ void TQAVDurationEdit::SetSuffix(TQAVDurationType unit, const QString& value) {
 
 void TQAVDurationEdit::ConvertText() {
   if (Null()) {
+    // The value of a null edit is 0, so the text shown before is no longer its text.
+    shownText_.reset();
     days_ = 0;
     return;
   }

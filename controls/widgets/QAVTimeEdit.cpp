@@ -81,6 +81,8 @@ void TQAVTimeEdit::SubtractSeconds(double amount) { Shift(-amount / SecondsPerDa
 
 void TQAVTimeEdit::ConvertText() {
   if (Null()) {
+    // The value of a null edit is 0, so the text shown before is no longer its text.
+    shownText_.reset();
     value_ = 0;
     DecodeComponents();
     return;

@@ -353,6 +353,12 @@ private slots:
     QVERIFY(boxes.Errors.empty());
     QVERIFY(form.control->Null());
     QCOMPARE(form.control->Date(), 0.0);
+    // The text shown before the field was nulled, put back, is read anew.
+    form.control->SetText(QStringLiteral("15/06/2026"));
+    QVERIFY(!form.control->Null());
+    QCOMPARE(form.control->Date(), Day(2026, 6, 15));
+    form.Enter();
+    TypeKeys(form.control, QStringLiteral("{Ctrl+N}{Tab}"));
     // A date typed into the null field starts afresh.
     form.Enter();
     TypeKeys(form.control, QStringLiteral("7/7/2027{Tab}"));
