@@ -64,7 +64,8 @@ TQAVBaseSpinEdit::TQAVBaseSpinEdit(TQAVBaseEdit* editor, std::int64_t min, std::
 std::int64_t TQAVBaseSpinEdit::Value() {
   const std::int64_t held = EditorValue();
   const std::int64_t clamped = range_.Clamp(held);
-  if (clamped != held)
+  // A null field reads as its lowest year but stays empty until a value is given.
+  if (clamped != held && !editor_->Null())
     SetEditorValue(clamped);
   return clamped;
 }

@@ -16,7 +16,8 @@ class TQAVBaseSpinEdit : public QWidget {
   Q_OBJECT
 
 public:
-  // The value and its bounds; reading clamps and writes a clamped value back into the edit.
+  // The value and its bounds; reading clamps and writes a clamped value back into the edit
+  // (a null edit reads as Min and stays null).
   std::int64_t Value();
   void SetValue(std::int64_t value);
   std::int64_t Min() const { return range_.Min; }

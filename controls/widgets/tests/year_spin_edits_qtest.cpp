@@ -219,7 +219,7 @@ private slots:
     QCOMPARE(spin.Year(), Word(1800));
   }
 
-  // A field emptied with Ctrl+N stays empty when it is left.
+  // A field emptied with Ctrl+N stays empty when it is left and when it is read.
   void nulledYearStaysNull() {
     TQAVUICtrl link;
     link.SetNullStr(QStringLiteral("<unavailable>"));
@@ -229,6 +229,14 @@ private slots:
     TypeKeys(form.control, QStringLiteral("{Ctrl+N}{Tab}"));
     QVERIFY(form.control->Null());
     QCOMPARE(form.control->editor()->text(), QStringLiteral("<unavailable>"));
+    // The screen reading the year on exit sees the lowest year; the field stays empty.
+    QCOMPARE(form.control->Year(), Word(1900));
+    QVERIFY(form.control->Null());
+    // A step gives it a value again.
+    form.Enter();
+    TypeKeys(form.control, QStringLiteral("{PgUp}"));
+    QVERIFY(!form.control->Null());
+    QCOMPARE(form.control->Year(), Word(1910));
   }
 
   // The plain year edit (the base of the date edit): digits only, expanded when shown, its
