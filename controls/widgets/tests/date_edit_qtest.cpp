@@ -276,6 +276,20 @@ private slots:
     QVERIFY(!edit.BlankWhenZero());
   }
 
+  // The operating system's file time counts from 1 January 1601, whole days only.
+  void fileTimeBothWays() {
+    TQAVDateEdit edit;
+    edit.SetAsFileTime(0);
+    QCOMPARE(edit.Date(), FileTimeZero);
+    QCOMPARE(edit.text(), QStringLiteral("01/01/1601"));
+    constexpr FileTime DayOfFileTime = 864000000000ULL;
+    edit.SetAsFileTime(DayOfFileTime * 2 + DayOfFileTime / 2);
+    QCOMPARE(edit.Date(), FileTimeZero + 2);
+    edit.SetDate(Day(2000, 1, 1) + 0.75);
+    QCOMPARE(edit.AsFileTime(),
+             static_cast<FileTime>(Day(2000, 1, 1) - FileTimeZero) * DayOfFileTime);
+  }
+
   void blankValues_data() {
     QTest::addColumn<bool>("fileTime");
     QTest::addColumn<double>("value");
