@@ -38,6 +38,8 @@ private slots:
     QTest::addRow("name-any-case") << longNames << "october" << 10 << "October" << 1;
     QTest::addRow("unknown-text-keeps-march") << longNames << "Smarch" << 3 << "March" << 0;
     QTest::addRow("same-month-no-change") << longNames << "3" << 3 << "March" << 0;
+    QTest::addRow("down-arrow-next-month") << longNames << "{Down}" << 4 << "April" << 1;
+    QTest::addRow("up-arrow-previous-month") << longNames << "{Up}" << 2 << "February" << 1;
     QTest::addRow("short-names-digit")
         << int(TQAVMonthFormatType::emfShortMonth) << "11" << 11 << "Nov" << 1;
     QTest::addRow("numeric-digit") << int(TQAVMonthFormatType::emfNumeric) << "8" << 8 << "8" << 1;

@@ -71,6 +71,40 @@ private slots:
     }
   }
 
+  // With AMPMAllowFirst the first letter of a designator stands for it; the designators
+  // themselves are read before or after the time either way.
+  void designatorLetters_data() {
+    QTest::addColumn<bool>("allowFirst");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("error");
+    QTest::addRow("first-letter-allowed") << true << "2:30p"
+                                          << "14:30"
+                                          << "";
+    QTest::addRow("first-letter-refused") << false << "2:30p"
+                                          << "2:30p"
+                                          << "Invalid Time 2:30p";
+    QTest::addRow("designator-before") << false << "pm 2:30"
+                                       << "14:30"
+                                       << "";
+  }
+
+  void designatorLetters() {
+    QFETCH(bool, allowFirst);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(QString, error);
+    RecordedErrors boxes;
+    ControlForm<TQAVTimeEdit> form;
+    form.control->SetNumericOnly(false);
+    form.control->SetAMPMAllowFirst(allowFirst);
+    form.Enter();
+    TypeKeys(form.control, typed + QStringLiteral("{Tab}"));
+    QCOMPARE(form.control->text(), shown);
+    QCOMPARE(boxes.Errors.empty() ? QString() : QString::fromStdString(boxes.Errors.front()),
+             error);
+  }
+
   // The shifts keep the value a time of day.
   void shiftsWrapIntoTheDay_data() {
     QTest::addColumn<double>("start");
