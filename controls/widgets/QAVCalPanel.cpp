@@ -6,7 +6,7 @@
 #include "Clock.h"
 #include "FormatSettings.h"
 #include "QAVKITDateTime.h"
-#include "TColorToQColor.h"
+#include "QtColors.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -317,7 +317,7 @@ void TQAVCalPanel::focusOutEvent(QFocusEvent* event) {
 // ---- Painting ------------------------------------------------------------------------------
 
 QColor TQAVCalPanel::ColorOf(TCalColor role) const {
-  return TColorToQColor(fColors[role], palette());
+  return ToQColor(fColors[role]);
 }
 
 void TQAVCalPanel::paintEvent(QPaintEvent*) {

@@ -23,6 +23,7 @@ QColor SystemQColor(int index) {
   case 15: // button face
     return palette.color(QPalette::Button);
   case 17: // grey text
+  case 19: // inactive caption text: the calendar's days of other months
     return palette.color(QPalette::Disabled, QPalette::Text);
   case 18: // button text
     return palette.color(QPalette::ButtonText);

@@ -5,7 +5,7 @@
 #include "GenPref.h"
 #include "QAVCalPanel.h"
 #include "QAVKITDateTime.h"
-#include "TColorToQColor.h"
+#include "QtColors.h"
 
 #include <QApplication>
 #include <QSignalSpy>
@@ -56,7 +56,7 @@ class CalPanelTest : public QObject {
   }
 
   QColor PixelAt(QPoint point) { return panel->grab().toImage().pixelColor(point); }
-  QColor Role(TCalColor role) { return TColorToQColor(panel->Colors()[role], panel->palette()); }
+  QColor Role(TCalColor role) { return ToQColor(panel->Colors()[role]); }
 
 private slots:
   void initTestCase() {
