@@ -316,9 +316,7 @@ void TQAVCalPanel::focusOutEvent(QFocusEvent* event) {
 
 // ---- Painting ------------------------------------------------------------------------------
 
-QColor TQAVCalPanel::ColorOf(TCalColor role) const {
-  return ToQColor(fColors[role]);
-}
+QColor TQAVCalPanel::ColorOf(TCalColor role) const { return ToQColor(fColors[role]); }
 
 void TQAVCalPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
