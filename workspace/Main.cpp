@@ -74,6 +74,7 @@ void TMainForm::FormCreate() {
   if (QAVDM) {
     LoadPreferences(QAVDM->StoreCtrl, prefs);
     QAVDM->SetUIColorPrefs(prefs.UIColors);
+    QAVDM->UpdateCalendar();
   }
   PlaceWindow(prefs.WinLeft, prefs.WinTop, prefs.WinWidth, prefs.WinHeight);
   FModule = prefs.Module;

@@ -12,6 +12,7 @@ TQAVDM::TQAVDM(QObject* parent) : QObject(parent) {
   QAVDM = this;
   CreateUICtrls();
   DataModuleCreate();
+  CreateCalendar();
 }
 
 TQAVDM::~TQAVDM() { QAVDM = nullptr; }
@@ -28,6 +29,38 @@ void TQAVDM::DataModuleCreate() {
   prefs.SpecialDays.SetSpecialFile(location.DataFolder + "kronvel-hols.xml");
   // Money green is the effective default of the special-day colour.
   prefs.SpecialDayColour = RGBColor(192, 220, 192);
+}
+
+void TQAVDM::CreateCalendar() {
+  QAVCalendar1.setObjectName("QAVCalendar1");
+  QAVCalendar1.UICtrl = &UICtrl;
+  QAVCalendar1.UseHTMLinHints = true;
+  QAVCalendar1.InclWorkInHint = true;
+  QAVCalendar1.HideWeekNos = false;
+  QAVCalendar1.DispFont = QStringLiteral("Verdana");
+  QAVCalendar1.Title = QStringLiteral("Enter Desired Date");
+  QAVCalendar1.WeekEndDays = DefaultWeekEndDays;
+  QAVCalendar1.Position = TQAVCalPosition::poOwnerFormCenter;
+  QAVCalendar1.SetSpecialDays(&Preferences().SpecialDays);
+  UpdateCalendar();
+}
+
+void TQAVDM::UpdateCalendar() {
+  const TPreferences& prefs = Preferences();
+  TQAVCalendar& calendar = QAVCalendar1;
+  calendar.ISOMode = prefs.CalISOMode;
+  calendar.Colors[TCalColor::Day] = prefs.DayColour;
+  calendar.Colors[TCalColor::DayFont] = prefs.DayFontColour;
+  calendar.Colors[TCalColor::HeadingFont] = prefs.CalHeadingFontColour;
+  calendar.Colors[TCalColor::OtherMonth] = prefs.OtherMonthColour;
+  calendar.Colors[TCalColor::Selected] = prefs.SelectedDayColour;
+  calendar.Colors[TCalColor::SelFont] = prefs.SelectedDayFontColour;
+  calendar.Colors[TCalColor::Special] = prefs.SpecialDayColour;
+  calendar.Colors[TCalColor::SpecialFont] = prefs.SpecialDayFontColour;
+  calendar.Colors[TCalColor::WeekEnd] = prefs.WeekendColour;
+  calendar.Colors[TCalColor::WeekNo] = prefs.WeekNoColour;
+  calendar.Colors[TCalColor::WeekNoFont] = prefs.WeekNoFontColour;
+  calendar.DispFont = QString::fromStdString(prefs.CalendarFont);
 }
 
 void TQAVDM::CreateUICtrls() {

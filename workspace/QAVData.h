@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GenPref.h"
+#include "QAVCalendar.h"
 #include "QAVStoreCtrl.h"
 #include "QAVUICtrl.h"
 
@@ -29,6 +30,11 @@ public:
   // UICtrl's colours with plain fonts and rounded group frames.
   TQAVUICtrl GrpUICtrl;
 
+  // The pop-up calendar; its special days are those of the preferences.
+  TQAVCalendar QAVCalendar1;
+  // Copies the calendar preferences into QAVCalendar1.
+  void UpdateCalendar();
+
   // Writes the colour preferences into UICtrl's colour set, which passes them on to GrpUICtrl.
   void SetUIColorPrefs(const TUIColorSetPrefs& colors);
   // Copies UICtrl's colour set into GrpUICtrl; runs on every change of UICtrl's set.
@@ -37,6 +43,7 @@ public:
 private:
   void DataModuleCreate();
   void CreateUICtrls();
+  void CreateCalendar();
 };
 
 // The one data module of the process; null before it is created and after it is destroyed.

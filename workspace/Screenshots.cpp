@@ -1,9 +1,14 @@
 #include "Screenshots.h"
 
+#include "ApplyCalPanelPreferences.h"
 #include "ControlGallery.h"
+#include "GenPref.h"
 #include "Main.h"
 #include "NavigationBar.h"
+#include "QAVCalPanel.h"
+#include "QAVCalendarForm.h"
 #include "QAVData.h"
+#include "QAVKITDateTime.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +28,40 @@ QString FileName(int number, const QString& caption) {
 bool Save(TMainForm& form, const QDir& dir, const QString& name) {
   QCoreApplication::processEvents();
   return form.grab().save(dir.filePath(name));
+}
+
+// The calendar panel of the screens in both week modes, and the Choose Date window, on a month
+// with special days (a working and a non-working one) and a marked date.
+bool SaveCalendarShots(const QDir& dir) {
+  const TQAVHolidayList holidays{
+      {"Spring Bank Holiday", EncodeDateChecked(2012, 5, 7), true, false},
+      {"Office outing", EncodeDateChecked(2012, 5, 16), false, false},
+      {"Late Spring Holiday", EncodeDateChecked(2012, 5, 28), true, false}};
+  const TDateTime shown = EncodeDateChecked(2012, 5, 30);
+  bool saved = true;
+  for (const bool iso : {false, true}) {
+    TQAVCalPanel panel;
+    panel.resize(250, 160);
+    panel.SetFrameStyle(TQAVCalFrameStyle::ecfsSimple);
+    ApplyCalPanelPreferences(panel, Preferences());
+    panel.SetISOMode(iso);
+    panel.SetHolidayList(holidays);
+    panel.DateList().Append(EncodeDateChecked(2012, 5, 11));
+    panel.SetDate(shown);
+    const QString name = iso ? QStringLiteral("calendar-panel-iso.png")
+                             : QStringLiteral("calendar-panel-sunday.png");
+    saved = panel.grab().save(dir.filePath(name)) && saved;
+  }
+  TQAVCalendar& calendar = QAVDM->QAVCalendar1;
+  const TDateTime kept = calendar.AsDateTime;
+  calendar.AsDateTime = shown - 2;
+  const std::unique_ptr<TQAVCalendarForm> form = calendar.CreateForm();
+  calendar.AsDateTime = kept;
+  form->CalPanel->SetHolidayList(holidays);
+  form->CalPanel->SetDate(shown);
+  form->show();
+  QCoreApplication::processEvents();
+  return form->grab().save(dir.filePath(QStringLiteral("choose-date.png"))) && saved;
 }
 
 } // namespace
@@ -45,6 +84,7 @@ bool TakeScreenshots(TMainForm& form, const QString& dir) {
   if (QAVDM) {
     TControlGallery gallery(&QAVDM->UICtrl, &QAVDM->GrpUICtrl);
     saved = gallery.Render().save(target.filePath(QStringLiteral("gallery.png"))) && saved;
+    saved = SaveCalendarShots(target) && saved;
   }
   return saved;
 }
