@@ -40,19 +40,23 @@ QPoint CentreOf(const TQAVCalPanel& panel, TDateTime date) {
   return CellCentre(panel, (cell - 1) / 7 + 1, (cell - 1) % 7 + 1);
 }
 
-// Runs `act` on the calendar window once its modal loop is running; gives up after 2 s.
+// Runs `act` on the calendar window once its modal loop is running. After 2 s without one it
+// closes whatever modal window there is, so that a failing test cannot hang.
 void WhenWindowOpens(std::function<void(TQAVCalendarForm&)> act) {
   auto* timer = new QTimer;
   auto tries = std::make_shared<int>(0);
   timer->setInterval(10);
   QObject::connect(timer, &QTimer::timeout, [timer, act, tries] {
-    auto* form = qobject_cast<TQAVCalendarForm*>(QApplication::activeModalWidget());
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* form = qobject_cast<TQAVCalendarForm*>(modal);
     if (form == nullptr && ++*tries < 200)
       return;
     timer->stop();
     timer->deleteLater();
     if (form != nullptr)
       act(*form);
+    else if (modal != nullptr)
+      modal->close();
   });
   timer->start();
 }
