@@ -314,6 +314,13 @@ void TQAVCalPanel::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
+// A disabled panel shows it in its frame.
+void TQAVCalPanel::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange)
+    update();
+  QWidget::changeEvent(event);
+}
+
 // ---- Painting ------------------------------------------------------------------------------
 
 QColor TQAVCalPanel::ColorOf(TCalColor role) const { return ToQColor(fColors[role]); }

@@ -309,6 +309,9 @@ private slots:
     panel->setFocus();
     QTRY_VERIFY(panel->hasFocus());
     QCOMPARE(PixelAt(QPoint(0, 70)), QColor(255, 0, 0));
+    panel->setEnabled(false);
+    QCOMPARE(PixelAt(QPoint(0, 70)).rgb(),
+             panel->palette().color(QPalette::Disabled, QPalette::Shadow).rgb());
   }
 
   void fewerThanFourWeeksAreIgnored() {
