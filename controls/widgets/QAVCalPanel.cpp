@@ -39,16 +39,16 @@ QString HintForDisplay(const std::string& hint, bool html) {
   if (html || text.isEmpty())
     return text;
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return ::Qt::convertFromPlainText(text, ::Qt::WhiteSpaceNormal);
+  return Qt::convertFromPlainText(text, Qt::WhiteSpaceNormal);
 }
 
 } // namespace
 
 TQAVCalPanel::TQAVCalPanel(QWidget* parent)
     : QWidget(parent), fDate(TodayWhole()), fGrid(fDate, false, 6) {
-  setFocusPolicy(::Qt::StrongFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
-  setAttribute(::Qt::WA_OpaquePaintEvent);
+  setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 // ---- Views and settings --------------------------------------------------------------------
@@ -222,7 +222,7 @@ TQAVCalPanel::Hit TQAVCalPanel::HitAt(QPoint point) const {
 }
 
 void TQAVCalPanel::mousePressEvent(QMouseEvent* event) {
-  setFocus(::Qt::MouseFocusReason);
+  setFocus(Qt::MouseFocusReason);
   const Hit hit = HitAt(event->position().toPoint());
   switch (hit.Kind) {
   case TCalHitKind::PrevMonth:
@@ -233,7 +233,7 @@ void TQAVCalPanel::mousePressEvent(QMouseEvent* event) {
     break;
   case TCalHitKind::Day:
     SetDate(hit.Date);
-    if ((event->modifiers() & ::Qt::ControlModifier) && hit.Slot > 0 &&
+    if ((event->modifiers() & Qt::ControlModifier) && hit.Slot > 0 &&
         fUnavailableList.FindDate(hit.Date) < 0) {
       const int index = fDateList.FindDate(hit.Date);
       if (index >= 0)
@@ -282,21 +282,21 @@ void TQAVCalPanel::ShowHint(const std::string& hint, QPoint globalPos) {
 }
 
 void TQAVCalPanel::keyPressEvent(QKeyEvent* event) {
-  if ((event->modifiers() & ~::Qt::KeypadModifier) != ::Qt::NoModifier) {
+  if ((event->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) {
     QWidget::keyPressEvent(event);
     return;
   }
   switch (event->key()) {
-  case ::Qt::Key_Left:
+  case Qt::Key_Left:
     PrevDay();
     break;
-  case ::Qt::Key_Right:
+  case Qt::Key_Right:
     NextDay();
     break;
-  case ::Qt::Key_Up:
+  case Qt::Key_Up:
     PrevWeek();
     break;
-  case ::Qt::Key_Down:
+  case Qt::Key_Down:
     NextWeek();
     break;
   default:
@@ -379,7 +379,7 @@ void TQAVCalPanel::PaintCells(QPainter& painter) const {
     if (text.isEmpty())
       return;
     painter.setPen(ColorOf(look.Font));
-    painter.drawText(r, ::Qt::AlignCenter, text);
+    painter.drawText(r, Qt::AlignCenter, text);
   };
 
   const FormatSettings& names = CurrentFormatSettings();
