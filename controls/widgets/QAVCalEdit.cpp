@@ -111,6 +111,11 @@ void TQAVCalEdit::SetReadOnly(bool value) {
   fEdit->setReadOnly(fReadOnly || !fEditorEnabled);
 }
 
+void TQAVCalEdit::SetUICtrl(TQAVUICtrl* link) {
+  fEdit->SetUICtrl(link);
+  ShowGlyph();
+}
+
 void TQAVCalEdit::ShowGlyph() {
   const QPixmap own = fCalendar != nullptr ? fCalendar->ButtonGlyph() : QPixmap();
   fButton->setIcon(own.isNull() ? CalendarGlyph() : own);

@@ -38,6 +38,14 @@ public:
   void SetYearDigitType(TQAV2DigitYr value) { fEdit->SetYearDigitType(value); }
   bool ImplyHistoric() const { return fEdit->ImplyHistoric(); }
   void SetImplyHistoric(bool value) { fEdit->SetImplyHistoric(value); }
+  bool BoundsEnabled() const { return fEdit->BoundsEnabled(); }
+  void SetBoundsEnabled(bool value) { fEdit->SetBoundsEnabled(value); }
+  TDateTime BoundLower() const { return fEdit->BoundLower(); }
+  void SetBoundLower(TDateTime value) { fEdit->SetBoundLower(value); }
+  TDateTime BoundUpper() const { return fEdit->BoundUpper(); }
+  void SetBoundUpper(TDateTime value) { fEdit->SetBoundUpper(value); }
+  // The edit's link; the button looks flat when the link's colour set is.
+  void SetUICtrl(TQAVUICtrl* link);
   bool Null() const { return fEdit->Null(); }
   void SetNull(bool value) { fEdit->SetNull(value); }
   void Today() { fEdit->Today(); }

@@ -7,6 +7,7 @@
 #include "QAVCalendarForm.h"
 #include "QAVKITDateTime.h"
 #include "QAVMonthComboBox.h"
+#include "QAVUICtrl.h"
 #include "QAVYearSpinEdit.h"
 
 #include <QApplication>
@@ -441,6 +442,27 @@ private slots:
                                                    .arg(opened.width())
                                                    .arg(opened.height())));
     QVERIFY(opened.bottom() < edit->mapToGlobal(QPoint(0, 0)).y());
+  }
+
+  void calEditButtonGlyph() {
+    TQAVCalendar calendar;
+    QPixmap states(32, 16);
+    states.fill(Qt::red);
+    calendar.Glyph = states;
+    TQAVCalEdit edit;
+    const qint64 builtIn = edit.Button()->icon().pixmap(16, 16).toImage().cacheKey();
+    QVERIFY(!edit.Button()->icon().isNull());
+    edit.SetCalendarControl(&calendar);
+    const QImage shown = edit.Button()->icon().pixmap(16, 16).toImage();
+    QCOMPARE(shown.size(), QSize(16, 16));
+    QCOMPARE(shown.pixelColor(8, 8), QColor(Qt::red));
+    QVERIFY(shown.cacheKey() != builtIn);
+    TQAVUICtrl link;
+    TQAVCompleteColorSet set = link.ColorSet();
+    set.Flat = true;
+    link.SetColorSet(set);
+    edit.SetUICtrl(&link);
+    QVERIFY(edit.Button()->autoRaise());
   }
 
   void calEditConvertsThroughTheLinkedCalendar() {
