@@ -3,8 +3,11 @@
 #include "QAVCheckBox.h"
 #include "QAVDateEdit.h"
 #include "QAVDurationEdit.h"
+#include "QAVFloatEdit.h"
+#include "QAVIntEdit.h"
 #include "QAVKITEdit.h"
 #include "QAVMonthComboBox.h"
+#include "QAVPosSpinEdit.h"
 #include "QAVTZComboBox.h"
 #include "QAVTimeEdit.h"
 #include "QAVUICtrl.h"
@@ -79,6 +82,27 @@ QWidget* DurationEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
   return InState(edit, state);
 }
 
+QWidget* WholeNumberEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  auto* edit = new TQAVIntEdit(parent);
+  edit->SetUICtrl(link);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->SetThousandSeparators(TQAVSeparatorStyle::essExit);
+  edit->SetAsInt64(state == TGalleryState::Negative ? -4018 : 41257);
+  edit->SetNull(state == TGalleryState::Null);
+  return InState(edit, state);
+}
+
+QWidget* RealNumberEdit(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  auto* edit = new TQAVFloatEdit(parent);
+  edit->SetUICtrl(link);
+  edit->setAlignment(Qt::AlignCenter);
+  edit->SetFullAccuracy(true);
+  edit->SetThousandSeparators(TQAVSeparatorStyle::essExit);
+  edit->SetAsFloat(state == TGalleryState::Negative ? -1.75 : 2456352.5);
+  edit->SetNull(state == TGalleryState::Null);
+  return InState(edit, state);
+}
+
 // Puts a spin edit into a state; Null is left to the caller.
 template <typename Spin> Spin* SpinInState(Spin* spin, TGalleryState state) {
   spin->SetReadOnly(state == TGalleryState::ReadOnly);
@@ -95,6 +119,16 @@ QWidget* YearSpin(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
   spin->SetMax(9999);
   spin->SetMin(100);
   spin->SetYear(2012);
+  return SpinInState(spin, state);
+}
+
+QWidget* DecimalPlacesSpin(TGalleryState state, TQAVUICtrl* link, QWidget* parent) {
+  if (state == TGalleryState::Negative)
+    return nullptr;
+  auto* spin = new TQAVPosSpinEdit(parent);
+  spin->SetUICtrl(link);
+  spin->SetMax(18);
+  spin->SetValue(2);
   return SpinInState(spin, state);
 }
 
@@ -175,8 +209,13 @@ void TControlGallery::AddRows() {
   AddRow(QStringLiteral("Year spin edit"), FInputLink, YearSpin);
   AddRow(QStringLiteral("Era year spin edit"), FInputLink, EraYearSpin);
   AddRow(QStringLiteral("Month combo box"), FInputLink, MonthCombo);
+  AddRow(QStringLiteral("Whole number edit"), FInputLink, WholeNumberEdit);
+  AddRow(QStringLiteral("Real number edit"), FInputLink, RealNumberEdit);
+  AddRow(QStringLiteral("Decimal places spin edit"), FInputLink, DecimalPlacesSpin);
   AddSection(QStringLiteral("Result fields (GrpUICtrl)"), FResultLink);
   AddRow(QStringLiteral("Text edit"), FResultLink, TextEdit);
+  AddRow(QStringLiteral("Whole number result"), FResultLink, WholeNumberEdit);
+  AddRow(QStringLiteral("Real number result"), FResultLink, RealNumberEdit);
   AddRow(QStringLiteral("Time edit"), FResultLink, TimeEdit);
   AddRow(QStringLiteral("Duration edit"), FResultLink, DurationEdit);
   AddRow(QStringLiteral("Time-zone combo box"), FResultLink, ZoneCombo);
