@@ -61,7 +61,11 @@ TQAVPosSpinEdit::TQAVPosSpinEdit(QWidget* parent)
 
 void TQAVPosSpinEdit::SetUICtrl(TQAVUICtrl* ctrl) { edit_->SetUICtrl(ctrl); }
 
+// A null edit reads as the lowest value and stays null until stepped or set, so that leaving
+// a field nulled with Ctrl+N keeps it empty.
 std::uint32_t TQAVPosSpinEdit::Value() {
+  if (edit_->Null())
+    return static_cast<std::uint32_t>(range_.Min);
   const std::int64_t typed = edit_->AsInt64();
   const std::int64_t value = range_.Clamp(typed);
   if (value != typed)

@@ -23,8 +23,9 @@ public:
   TQAVPosEdit* Edit() const { return edit_; }
   void SetUICtrl(TQAVUICtrl* ctrl);
 
-  // Reading clamps a typed value into Min..Max and writes the clamped value back; writing
-  // clamps and changes the edit only when the value differs.
+  // Reading clamps a typed value into Min..Max and writes the clamped value back (a null edit
+  // reads as Min and stays null); writing clamps and changes the edit only when the value
+  // differs.
   std::uint32_t Value();
   void SetValue(std::uint32_t value);
   std::uint32_t Min() const { return static_cast<std::uint32_t>(range_.Min); }

@@ -109,6 +109,27 @@ private slots:
     QVERIFY(form.ControlHasFocus());
   }
 
+  // A nulled spin edit reads as its lowest value, and a step leaves the null state from there.
+  void nullThenStepped() {
+    TQAVUICtrl link;
+    link.SetNullStr(QStringLiteral("<unavailable>"));
+    TestForm<TQAVPosSpinEdit> form;
+    form.control->SetUICtrl(&link);
+    form.control->SetMin(1);
+    form.control->SetValue(5);
+    form.Enter();
+    TypeKeys(form.control, QStringLiteral("{Ctrl+N}"));
+    QVERIFY(form.control->Null());
+    QCOMPARE(form.control->Edit()->text(), QStringLiteral("<unavailable>"));
+    form.Leave();
+    QCOMPARE(form.control->Value(), 1u);
+    QVERIFY(form.control->Null());
+    form.Enter();
+    TypeKeys(form.control, QStringLiteral("{PgUp}"));
+    QVERIFY(!form.control->Null());
+    QCOMPARE(form.control->Value(), 11u);
+  }
+
   void editorDisabled() {
     TestForm<TQAVPosSpinEdit> form;
     form.control->SetEditorEnabled(false);

@@ -2,6 +2,7 @@
 #include "QAVIntEdit.h"
 #include "QAVPosEdit.h"
 #include "QAVUICtrl.h"
+#include "QtColors.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -219,6 +220,39 @@ private slots:
     QCOMPARE(form.control->text(), QStringLiteral("-"));
     TypeKeys(form.control, QStringLiteral("8"));
     QCOMPARE(form.control->AsInt64(), -8LL);
+  }
+
+  // The text takes the colour of its sign as the user types, before the field is left.
+  void signColourWhileTyping_data() {
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<int>("sign");
+
+    QTest::newRow("negative-typed") << "-5" << -1;
+    QTest::newRow("sign-key-on-value") << "{End}-" << -1;
+    QTest::newRow("zero-typed") << "0" << 0;
+    QTest::newRow("positive-typed") << "7" << 1;
+  }
+
+  void signColourWhileTyping() {
+    TQAVCompleteColorSet colours;
+    colours.NumberColors = true;
+    colours.NegFontColor = RGBColor(192, 0, 0);
+    colours.ZeroFontColor = RGBColor(0, 128, 0);
+    colours.PosFontColor = RGBColor(0, 0, 128);
+    TQAVUICtrl link;
+    link.SetColorSet(colours);
+    TestForm<TQAVIntEdit> form;
+    form.control->SetUICtrl(&link);
+    form.control->SetAsInt64(25);
+    form.Enter();
+    QFETCH(QString, keys);
+    TypeKeys(form.control, keys);
+    QFETCH(int, sign);
+    QCOMPARE(form.control->Sign(), sign);
+    const TColor expected = sign < 0    ? colours.NegFontColor
+                            : sign == 0 ? colours.ZeroFontColor
+                                        : colours.PosFontColor;
+    QCOMPARE(form.control->palette().color(QPalette::Text), ToQColor(expected));
   }
 
   void signChangeAnnounced() {
