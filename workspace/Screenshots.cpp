@@ -1,6 +1,7 @@
 #include "Screenshots.h"
 
 #include "ApplyCalPanelPreferences.h"
+#include "CalcScreens.h"
 #include "ControlGallery.h"
 #include "GenPref.h"
 #include "Main.h"
@@ -9,6 +10,7 @@
 #include "QAVCalendarForm.h"
 #include "QAVData.h"
 #include "QAVKITDateTime.h"
+#include "ScreenCatalogue.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -23,6 +25,18 @@ QString FileName(int number, const QString& caption) {
                            .replace(notWord, QStringLiteral("-"))
                            .remove(QRegularExpression(QStringLiteral("^-|-$")));
   return QStringLiteral("%1-%2.png").arg(number, 2, 10, QLatin1Char('0')).arg(slug);
+}
+
+// The window on a calculation screen at a given size: "calc-2-date-calculations-1000x700.png".
+QString CalcFileName(const ScreenInfo& screen, QSize size) {
+  const QString caption = QString::fromUtf8(
+      screen.NavigationCaption.data(), static_cast<qsizetype>(screen.NavigationCaption.size()));
+  static const QRegularExpression notWord(QStringLiteral("[^a-z0-9]+"));
+  return QStringLiteral("calc-%1-%2-%3x%4.png")
+      .arg(screen.Module)
+      .arg(caption.toLower().replace(notWord, QStringLiteral("-")))
+      .arg(size.width())
+      .arg(size.height());
 }
 
 bool Save(TMainForm& form, const QDir& dir, const QString& name) {
@@ -86,5 +100,17 @@ bool TakeScreenshots(TMainForm& form, const QString& dir) {
     saved = gallery.Render().save(target.filePath(QStringLiteral("gallery.png"))) && saved;
     saved = SaveCalendarShots(target) && saved;
   }
+  // Every calculation screen of this build at the window's smallest size and at a large one.
+  const QSize placed = form.size();
+  for (const ScreenInfo& screen : ScreenCatalogue) {
+    if (!HasCalcScreen(screen.Module))
+      continue;
+    for (const QSize size : {QSize(1000, 700), QSize(1400, 900)}) {
+      form.resize(size);
+      form.ShowCalcs(screen.Module);
+      saved = Save(form, target, CalcFileName(screen, size)) && saved;
+    }
+  }
+  form.resize(placed);
   return saved;
 }
