@@ -3,6 +3,7 @@
 #include "DateCalcsForm.h"
 #include "DatePickerGroup.h"
 #include "KronvelApplication.h"
+#include "QAVBaseEdit.h"
 #include "QAVCalPanel.h"
 #include "QAVCheckBox.h"
 #include "QAVCustomEdit.h"
@@ -298,12 +299,15 @@ void DateCalcsFormTest::monthChoiceKeepsDayWithinMonth() {
 
 void DateCalcsFormTest::yearSpinMovesDate() {
   // The year spin reaches back before the working range; the two Julian numbers part there.
-  form->From->YearSE->SetYear(1200);
-  form->From->YearSEChange();
+  TypeAndLeave(*form->From->YearSE->editor(), QStringLiteral("1200"));
   QCOMPARE(form->From->DateEdit->text(), QStringLiteral("30/05/1200"));
   const qint64 jd = FieldText(*form, "JulianDay").toLongLong();
   const qint64 mjd = FieldText(*form, "ModifiedJulian").toLongLong();
   QCOMPARE(jd - mjd, qint64{2399994});
+  form->From->YearSE->UpClick();
+  QCOMPARE(form->From->DateEdit->text(), QStringLiteral("30/05/1201"));
+  QCOMPARE(FieldText(*form, "ComputerDate"),
+           QString::number(static_cast<int>(EncodeDateChecked(1201, 5, 30))));
 }
 
 int main(int argc, char** argv) {

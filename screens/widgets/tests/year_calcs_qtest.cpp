@@ -2,7 +2,9 @@
 #include "KronvelApplication.h"
 #include "QAVCheckBox.h"
 #include "QAVCustomEdit.h"
+#include "QAVBaseEdit.h"
 #include "QAVUniYearSpinEdit.h"
+#include "RomanNumerals.h"
 #include "ScreenTestSupport.h"
 #include "YearCalcs.h"
 #include "YearCalcsForm.h"
@@ -35,6 +37,8 @@ private slots:
   void cleanup();
 
   void opensOnThisYear();
+  void typedYear_data();
+  void typedYear();
   void romanNumeralEntry_data();
   void romanNumeralEntry();
   void yearChangeRecomputesEveryTab_data();
@@ -70,6 +74,26 @@ void YearCalcsFormTest::opensOnThisYear() {
   QCOMPARE(FieldText(*form, "NoDays"), QStringLiteral("366"));
   QVERIFY(form->LeapYearCB->isChecked());
   QCOMPARE(form->GetLogInfo(), QStringLiteral("2012:   No. Days: 366"));
+}
+
+void YearCalcsFormTest::typedYear_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<int>("year");
+  QTest::addColumn<QString>("noDays");
+  QTest::newRow("leap-1984") << "1984" << 1984 << "366";
+  QTest::newRow("century-1900") << "1900" << 1900 << "365";
+  QTest::newRow("before-common-era-gives-1") << "44 BC" << 1 << "365";
+}
+
+void YearCalcsFormTest::typedYear() {
+  QFETCH(QString, typed);
+  QFETCH(int, year);
+  QFETCH(QString, noDays);
+  TypeAndLeave(*form->DesiredYear->editor(), typed);
+  QVERIFY(boxes.Errors.empty());
+  QCOMPARE(form->DesiredYear->Year(), year);
+  QCOMPARE(FieldText(*form, "NoDays"), noDays);
+  QCOMPARE(FieldText(*form, "RomanYear"), QString::fromStdString(IntToRoman(year)));
 }
 
 void YearCalcsFormTest::romanNumeralEntry_data() {
