@@ -76,8 +76,8 @@ void TCalcFrame::BuildRows(QWidget* parent) {
 void TCalcFrame::addResultCheckBox(QCheckBox* box) { FResultBoxes.push_back(box); }
 
 void TCalcFrame::FormCreate() {
-  MainTB->DPSpin->SetValue(
-      static_cast<std::uint32_t>(std::clamp(Preferences().DecimalPlaces, 0, TCalcToolBar::MaxDecimalPlaces)));
+  MainTB->DPSpin->SetValue(static_cast<std::uint32_t>(
+      std::clamp(Preferences().DecimalPlaces, 0, TCalcToolBar::MaxDecimalPlaces)));
   UpdateControls();
   UpdatePreferences();
   UpdateCopyHint();
@@ -157,8 +157,8 @@ void TCalcFrame::UpdateControls() {
 }
 
 void TCalcFrame::UpdateSettings() {
-  MainTB->DPSpin->SetValue(
-      static_cast<std::uint32_t>(std::clamp(Preferences().DecimalPlaces, 0, TCalcToolBar::MaxDecimalPlaces)));
+  MainTB->DPSpin->SetValue(static_cast<std::uint32_t>(
+      std::clamp(Preferences().DecimalPlaces, 0, TCalcToolBar::MaxDecimalPlaces)));
   MainTB->HideLogBtn->setChecked(Preferences().HideLog);
 }
 

@@ -1,9 +1,9 @@
 #include "DatePickerGroup.h"
 
 #include "QAVCalPanel.h"
+#include "QAVData.h"
 #include "QAVDateEdit.h"
 #include "QAVKITDateTime.h"
-#include "QAVData.h"
 #include "QAVMonthComboBox.h"
 #include "QAVYearSpinEdit.h"
 #include "WorkingDateRange.h"
