@@ -1,16 +1,19 @@
 #include "CalcFrame.h"
 #include "CalcToolBar.h"
+#include "DateCalcs.h"
 #include "KronvelApplication.h"
 #include "QAVCheckBox.h"
 #include "QAVCustomEdit.h"
 #include "QAVPosSpinEdit.h"
 #include "ScreenCatalogue.h"
 #include "ScreenTestSupport.h"
+#include "YearCalcs.h"
 
 #include <QClipboard>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -104,6 +107,8 @@ private slots:
   void failedComputationKeepsFields();
   void busyCursorRestoredOnFailure_data();
   void busyCursorRestoredOnFailure();
+  void hintMarkupRenders_data();
+  void hintMarkupRenders();
   void hintsFollowHintState_data();
   void hintsFollowHintState();
   void keys_data();
@@ -298,6 +303,21 @@ void CalcFrameTest::busyCursorRestoredOnFailure() {
   else
     QVERIFY_THROWS_EXCEPTION(std::runtime_error, screen->UpdateControls());
   QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+}
+
+void CalcFrameTest::hintMarkupRenders_data() {
+  QTest::addColumn<QString>("hint");
+  for (const ResultRows rows : {ResultRows(DateCalcsRows), ResultRows(YearCalcsRows)})
+    for (const ResultRow& row : rows)
+      if (row.Hint.find('<') != std::string_view::npos)
+        QTest::newRow(std::string(row.Field).c_str())
+            << QString::fromUtf8(row.Hint.data(), static_cast<qsizetype>(row.Hint.size()));
+}
+
+// A hint with <b> or <br> must be shown as rich text, never with its tags as letters.
+void CalcFrameTest::hintMarkupRenders() {
+  QFETCH(QString, hint);
+  QVERIFY(Qt::mightBeRichText(hint));
 }
 
 void CalcFrameTest::hintsFollowHintState_data() {
