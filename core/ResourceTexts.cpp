@@ -38,6 +38,9 @@ std::array<std::string, static_cast<size_t>(ResText::Count)> texts = {
     "days",
     "hours",
     "mins",
+    // %1 the file name, %2 the system's reason.
+    "Cannot create file \"%1\". %2",
+    "The printer could not be started.",
 };
 
 } // namespace

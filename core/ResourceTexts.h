@@ -36,6 +36,8 @@ enum class ResText {
   UnitDays,
   UnitHours,
   UnitMins,
+  CannotCreateFile,
+  PrinterNotReady,
   Count
 };
 

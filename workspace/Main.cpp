@@ -2,6 +2,7 @@
 
 #include "About.h"
 #include "BusyCursor.h"
+#include "DoCalcs.h"
 #include "DurationList.h"
 #include "GenPref.h"
 #include "MainNavigation.h"
@@ -84,9 +85,12 @@ void TMainForm::FormCreate() {
 
 void TMainForm::FormActivate() {
   UpdateCaption();
+  // The host stays entry 0 of the display area for the whole run; showing it builds its screens.
+  DoCalcsForm = new TDoCalcsForm;
+  EmbedForm(DoCalcsForm);
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   UpdatePreferences();
-  SelectNavItem(FModule);
-  IBarItemClick(FModule);
+  ShowCalcs(FModule);
   if (Preferences().WinMaximized)
     showMaximized();
 }
@@ -99,6 +103,7 @@ void TMainForm::FormDestroy() {
     FD->removeWidget(page);
     delete page;
   }
+  DoCalcsForm = nullptr;
   SavePlacementAndPreferences();
 }
 
@@ -129,7 +134,11 @@ void TMainForm::UpdateCaption() {
   setWindowTitle(caption);
 }
 
-void TMainForm::UpdatePreferences() { CopyrightLbl->setText(Res(ResText::OwnershipNotice)); }
+void TMainForm::UpdatePreferences() {
+  CopyrightLbl->setText(Res(ResText::OwnershipNotice));
+  if (DoCalcsForm)
+    DoCalcsForm->UpdatePreferences();
+}
 
 void TMainForm::IBarItemClick(int tag) {
   if (tag >= NavTag::YearCalcs && tag <= NavTag::DateTimeCalcs)
@@ -144,12 +153,20 @@ void TMainForm::ShowCalcs(int vCalcMode) {
   TBusyCursor busy;
   RemoveActiveForm();
   FModule = vCalcMode;
+  if (!DoCalcsForm)
+    return;
+  FD->setCurrentWidget(DoCalcsForm);
+  DoCalcsForm->ChooseCalculator(vCalcMode);
+  // The host falls back to module 1 for a number outside 1..6; the bar follows what it shows.
+  FModule = Preferences().Module;
+  if (IBar->selectedItemTag() != FModule)
+    IBar->selectItem(FModule);
 }
 
 void TMainForm::RemoveActiveForm() {
-  // The calculation host, once it exists, is entry 0 and is never removed.
+  // The calculation host is entry 0 and is never removed.
   QWidget* shown = FD->currentWidget();
-  if (!shown)
+  if (!shown || shown == DoCalcsForm)
     return;
   FD->removeWidget(shown);
   delete shown;

@@ -5,6 +5,7 @@
 class QKeyEvent;
 class QLabel;
 class QStackedWidget;
+class TDoCalcsForm;
 class TNavigationBar;
 
 // The main window: the navigation bar on the left, the display area FD showing one embedded
@@ -24,6 +25,8 @@ public:
 
   TNavigationBar* IBar;
   QStackedWidget* FD;
+  // The calculation host: entry 0 of FD from the first activation on.
+  TDoCalcsForm* DoCalcsForm = nullptr;
   QWidget* BottomPanel;
   QLabel* HintLbl;
   QLabel* CopyrightLbl;

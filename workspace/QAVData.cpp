@@ -2,6 +2,7 @@
 
 #include "DataFolder.h"
 #include "GenPref.h"
+#include "LogComments.h"
 #include "PortableBuild.h"
 #include "QAVKITGlobals.h"
 
@@ -23,6 +24,9 @@ void TQAVDM::DataModuleCreate() {
   ConfigName = QString::fromStdString(location.ConfigName);
   StoreCtrl.SetRegIniType(TQAVRegIniType::eriBufferedIniFile);
   StoreCtrl.SetIniFile(location.ConfigFile());
+  // Log headings start with both lines included, no stamp, and the configuration name as author.
+  LogComments = TLogComments();
+  LogComments.Author = ConfigName.toStdString();
   // In the running program only the week-end days are non-working days.
   EasterChristmasHolidays = false;
   TPreferences& prefs = Preferences();

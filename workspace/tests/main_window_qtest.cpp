@@ -1,4 +1,5 @@
 #include "About.h"
+#include "DoCalcs.h"
 #include "DurationList.h"
 #include "GenPref.h"
 #include "Main.h"
@@ -64,6 +65,10 @@ private slots:
   void screenshots_data();
   void screenshots();
   void aboutScreenComesAndGoes();
+  void storedModule_data();
+  void storedModule();
+  void calculationItemsShowTheHost_data();
+  void calculationItemsShowTheHost();
 
 private:
   void clickItem(int tag);
@@ -140,7 +145,11 @@ void MainWindowTest::startState() {
   QVERIFY(form->IBar->panelList(0)->isVisible());
   for (int panel = 1; panel < form->IBar->count(); ++panel)
     QVERIFY2(!form->IBar->panelList(panel)->isVisible(), qPrintable(form->IBar->itemText(panel)));
-  QCOMPARE(form->FD->count(), 0);
+  // The calculation host is entry 0 of the display area, shown from the start.
+  QCOMPARE(form->FD->count(), 1);
+  QVERIFY(form->DoCalcsForm);
+  QCOMPARE(form->FD->widget(0), form->DoCalcsForm);
+  QCOMPARE(form->FD->currentWidget(), form->DoCalcsForm);
 }
 
 void MainWindowTest::itemIcons() {
@@ -363,7 +372,61 @@ void MainWindowTest::aboutScreenComesAndGoes() {
   QPointer<QWidget> watched(about);
   clickItem(302);
   QVERIFY(watched.isNull());
-  QCOMPARE(form->FD->count(), 0);
+  QCOMPARE(form->FD->count(), 1);
+}
+
+void MainWindowTest::storedModule_data() {
+  QTest::addColumn<int>("stored");
+  QTest::addColumn<int>("module");
+  QTest::newRow("module-0-shows-year") << 0 << 1;
+  QTest::newRow("module-9-shows-year") << 9 << 1;
+  QTest::newRow("date-range") << 4 << 4;
+}
+
+// The first activation shows the host with the stored "Module"; a number outside 1..6 gives the
+// Year screen, and the navigation bar selects what is shown.
+void MainWindowTest::storedModule() {
+  QFETCH(int, stored);
+  QFETCH(int, module);
+  // A first start, so that nothing in the configuration file overrides the value in memory.
+  form.reset();
+  dataModule_.reset();
+  configHome_ = std::make_unique<QTemporaryDir>();
+  qputenv("XDG_CONFIG_HOME", configHome_->path().toUtf8());
+  Preferences() = TPreferences();
+  Preferences().Module = stored;
+  dataModule_ = std::make_unique<TQAVDM>();
+  form = std::make_unique<TMainForm>();
+  form->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+  QCOMPARE(form->FD->currentWidget(), form->DoCalcsForm);
+  QCOMPARE(Preferences().Module, module);
+  QCOMPARE(form->IBar->selectedItemTag(), module);
+  QCOMPARE(form->IBar->currentIndex(), 0);
+}
+
+// Leaving an embedded screen for a calculation item brings the host back with that module;
+// the host itself is never removed.
+void MainWindowTest::calculationItemsShowTheHost_data() {
+  QTest::addColumn<int>("tag");
+  QTest::newRow("year") << 1;
+  QTest::newRow("date") << 2;
+  QTest::newRow("date-time-range") << 3;
+  QTest::newRow("time-zones") << 5;
+}
+
+void MainWindowTest::calculationItemsShowTheHost() {
+  QFETCH(int, tag);
+  QPointer<TDoCalcsForm> host(form->DoCalcsForm);
+  clickItem(305);
+  QVERIFY(form->FD->currentWidget() != host);
+  clickItem(tag);
+  QCOMPARE(form->FD->currentWidget(), host.data());
+  QCOMPARE(form->FD->count(), 1);
+  QCOMPARE(Preferences().Module, tag);
+  form->ShowCalcs(tag);
+  QCOMPARE(form->FD->count(), 1);
+  QVERIFY(!host.isNull());
 }
 
 void MainWindowTest::clickItem(int tag) {
