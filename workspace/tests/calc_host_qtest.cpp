@@ -7,6 +7,7 @@
 #include "LogMemo.h"
 #include "LogPanel.h"
 #include "MessageBoxes.h"
+#include "NextModal.h"
 #include "PaperComments.h"
 #include "QAVKITDateTime.h"
 
@@ -73,25 +74,6 @@ public:
 };
 
 namespace {
-
-// Acts once on the next modal dialog that comes up while it lives; a dialog that never comes
-// up leaves nothing behind for the next test.
-class OnNextModal {
-public:
-  explicit OnNextModal(std::function<void(QWidget*)> act) {
-    QObject::connect(&timer_, &QTimer::timeout, [this, act] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (!modal || !modal->isVisible())
-        return;
-      timer_.stop();
-      act(modal);
-    });
-    timer_.start(10);
-  }
-
-private:
-  QTimer timer_;
-};
 
 // A click on the box itself: a check box or radio button wider than its text ignores clicks
 // beside the text.
