@@ -517,7 +517,8 @@ void CalcHostTest::saveDialogRemembersLastFile() {
     proposed = QFileInfo(dialog->selectedFiles().value(0)).fileName();
     suffix = dialog->defaultSuffix();
     filters = dialog->nameFilters();
-    dialog->selectFile(chosen);
+    // The user types the whole path into the name field and confirms.
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(chosen);
     static_cast<QDialog*>(dialog)->accept();
   });
   QTest::keyClick(shown()->input, Qt::Key_F8);
