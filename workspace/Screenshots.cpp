@@ -12,7 +12,7 @@
 #include "QAVKITDateTime.h"
 #include "ScreenCatalogue.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QPixmap>
 #include <QRegularExpression>
@@ -40,6 +40,9 @@ QString CalcFileName(const ScreenInfo& screen, QSize size) {
 }
 
 bool Save(TMainForm& form, const QDir& dir, const QString& name) {
+  // A picture shows the window as chosen, not which field last had the keyboard.
+  if (QWidget* focused = QApplication::focusWidget())
+    focused->clearFocus();
   QCoreApplication::processEvents();
   return form.grab().save(dir.filePath(name));
 }
