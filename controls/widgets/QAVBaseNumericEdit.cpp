@@ -165,8 +165,8 @@ void TQAVBaseNumericEdit::keyReleaseEvent(QKeyEvent* event) {
     const RegroupedText regrouped =
         RegroupWhileTyping(text().toStdString(), cursorPosition(), NumberSettings());
     const QString grouped = QString::fromStdString(regrouped.Text);
-    // The edit would cut a grouped text longer than its limit, losing digits.
-    if (grouped != text() && grouped.size() <= maxLength())
+    // Regrouping never takes the text past what the user may type.
+    if (grouped != text() && (MaxLength() == 0 || grouped.size() <= MaxLength()))
       PutTypedText(grouped, regrouped.Caret);
   }
   TQAVBaseEdit::keyReleaseEvent(event);

@@ -11,12 +11,10 @@
 #include <QMenu>
 #include <QMimeData>
 
+#include <algorithm>
 #include <exception>
 
 namespace {
-
-// QLineEdit's own "no limit".
-constexpr int NoLengthLimit = 32767;
 
 bool IsPrintable(const QString& text, Qt::KeyboardModifiers modifiers) {
   const Qt::KeyboardModifiers commands = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
@@ -114,9 +112,15 @@ void TQAVCustomEdit::Clear() {
 
 bool TQAVCustomEdit::IsClear() const { return FNull || text().isEmpty(); }
 
-void TQAVCustomEdit::SetMaxLength(int length) {
-  FMaxLength = length > 0 ? length : 0;
-  setMaxLength(FMaxLength > 0 ? FMaxLength : NoLengthLimit);
+// The limit holds what the user types and pastes only: QLineEdit's own limit would also cut
+// the texts the program puts in, so a displayed value could lose its last digits.
+void TQAVCustomEdit::SetMaxLength(int length) { FMaxLength = length > 0 ? length : 0; }
+
+QString TQAVCustomEdit::FitToMaxLength(const QString& incoming) const {
+  if (FMaxLength == 0)
+    return incoming;
+  const qsizetype kept = text().size() - selectedText().size();
+  return incoming.left(std::max<qsizetype>(0, FMaxLength - kept));
 }
 
 void TQAVCustomEdit::SettingsChanged() {
@@ -137,7 +141,10 @@ void TQAVCustomEdit::PasteText() {
     return;
   if (FNull)
     LeaveNullForEntry();
-  paste();
+  if (FMaxLength == 0)
+    paste();
+  else
+    insert(FitToMaxLength(QGuiApplication::clipboard()->text()));
 }
 
 bool TQAVCustomEdit::WouldNullByKey(const QKeyEvent* event) const {
@@ -213,10 +220,13 @@ void TQAVCustomEdit::keyPressEvent(QKeyEvent* event) {
       return;
     if (FNull)
       LeaveNullForEntry();
-    if (typed.size() == 1 && ch == event->text())
+    const QString entered = FitToMaxLength(ch == typed.front() ? typed : QString(ch));
+    if (entered.isEmpty())
+      return;
+    if (entered == event->text())
       QLineEdit::keyPressEvent(event);
     else
-      insert(ch == typed.front() ? typed : QString(ch));
+      insert(entered);
     return;
   }
   // Deleting from the null display would only leave a broken piece of it: start afresh.

@@ -37,7 +37,7 @@ public:
   void SetAcceptAllChars(bool on) { FAcceptAllChars = on; }
   bool AutoAdvance() const { return FAutoAdvance; }
   void SetAutoAdvance(bool on) { FAutoAdvance = on; }
-  // 0 is no limit.
+  // The most characters the user may type or paste; 0 is no limit.
   int MaxLength() const { return FMaxLength; }
   void SetMaxLength(int length);
   // The keypad's decimal key enters the locale's decimal separator.
@@ -82,6 +82,8 @@ private:
   void LeaveNullForEntry();
   bool WouldNullByKey(const QKeyEvent* event) const;
   void TypedTextChanged();
+  // As much of `incoming` as fits beside the text kept (the selection is replaced).
+  QString FitToMaxLength(const QString& incoming) const;
 
   bool FNull = false;
   bool FAcceptAllChars = false;

@@ -897,6 +897,48 @@ private slots:
     QCOMPARE(w.Middle->text(), typed);
   }
 
+  // The limit stops typing and pasting; a text the program puts in is shown whole.
+  void maxLengthLimitsEntryOnly_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<bool>("selectAll");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("put-text-kept-whole") << "abcdef" << false << ""
+                                         << ""
+                                         << "abcdef";
+    QTest::newRow("typing-stops-at-limit") << "" << false << "abcde"
+                                           << ""
+                                           << "abc";
+    QTest::newRow("full-edit-refuses-key") << "abcdef" << false << "x"
+                                           << ""
+                                           << "abcdef";
+    QTest::newRow("selection-makes-room") << "abcdef" << true << "xy"
+                                          << ""
+                                          << "xy";
+    QTest::newRow("paste-cut-to-fit") << "a" << false << ""
+                                      << "12345"
+                                      << "a12";
+  }
+  void maxLengthLimitsEntryOnly() {
+    QFETCH(QString, start);
+    QFETCH(bool, selectAll);
+    QFETCH(QString, typed);
+    QFETCH(QString, pasted);
+    TQAVKITEdit edit;
+    edit.SetMaxLength(3);
+    edit.SetText(start);
+    edit.end(false);
+    if (selectAll)
+      edit.selectAll();
+    QTest::keyClicks(&edit, typed);
+    if (!pasted.isEmpty()) {
+      QGuiApplication::clipboard()->setText(pasted);
+      QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    }
+    QTEST(edit.text(), "shown");
+  }
+
   void characterKeys_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");

@@ -29,6 +29,12 @@ void PointGroups(TQAVIntEdit& edit) {
 
 void GroupedOnExit(TQAVIntEdit& edit) { edit.SetThousandSeparators(TQAVSeparatorStyle::essExit); }
 
+// The limit is for typing: what the program shows is never cut.
+void GroupedOnExitSixLong(TQAVIntEdit& edit) {
+  GroupedOnExit(edit);
+  edit.SetMaxLength(6);
+}
+
 void ZeroPadToSix(TQAVIntEdit& edit) {
   edit.SetMaxLength(6);
   edit.SetZeroPad(true);
@@ -163,6 +169,8 @@ private slots:
 
     QTest::newRow("plain") << IntSetup(Defaults) << -1234567LL << "-1234567";
     QTest::newRow("grouped-on-exit") << IntSetup(GroupedOnExit) << 1234567LL << "1,234,567";
+    QTest::newRow("longer-than-typing-limit")
+        << IntSetup(GroupedOnExitSixLong) << 1234567LL << "1,234,567";
     QTest::newRow("zero-pad") << IntSetup(ZeroPadToSix) << 42LL << "000042";
     QTest::newRow("zero-pad-keeps-sign-in-front") << IntSetup(ZeroPadToSix) << -42LL << "-00042";
     QTest::newRow("pos-sign") << IntSetup(PosSign) << 7LL << "+7";
