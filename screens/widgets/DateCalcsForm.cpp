@@ -5,6 +5,7 @@
 #include "DatePickerGroup.h"
 #include "GenPref.h"
 #include "QAVCalPanel.h"
+#include "QAVData.h"
 #include "QAVDateEdit.h"
 #include "ResultNotes.h"
 #include "ScreenCatalogue.h"
@@ -73,7 +74,10 @@ void TDateCalcsForm::EnterField(std::string_view field, const QString& typed) {
 }
 
 void TDateCalcsForm::ApplyScreenPreferences() {
-  From->Cal->SetHolidayList(Preferences().SpecialDays.SpecialDays());
+  // The panel gets its own copy of the special days of the data module's calendar.
+  TQAVSpecialDays& days =
+      QAVDM != nullptr ? QAVDM->QAVCalendar1.SpecialDays() : Preferences().SpecialDays;
+  From->Cal->SetHolidayList(days.SpecialDays());
 }
 
 void TDateCalcsForm::ApplyControlPreferences() {
