@@ -1,6 +1,6 @@
 #pragma once
 
-#include "SpecialDays.h"
+#include "CalendarHolidays.h"
 #include "TColor.h"
 #include "TDateTime.h"
 

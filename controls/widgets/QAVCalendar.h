@@ -1,8 +1,8 @@
 #pragma once
 
 #include "CalColors.h"
+#include "CalendarHolidays.h"
 #include "DayOfWeekSet.h"
-#include "SpecialDays.h"
 
 #include <QObject>
 #include <QPixmap>

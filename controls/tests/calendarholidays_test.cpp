@@ -1,4 +1,4 @@
-#include "SpecialDays.h"
+#include "CalendarHolidays.h"
 
 #include "Clock.h"
 #include "QAVKITDateTime.h"
