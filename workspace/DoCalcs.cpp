@@ -12,7 +12,7 @@
 #include "LogPrint.h"
 #include "MessageBoxes.h"
 #include "PaperComments.h"
-#include "QtColor.h"
+#include "QtColors.h"
 
 #include <QAction>
 #include <QApplication>
@@ -115,7 +115,7 @@ void TDoCalcsForm::UpdatePreferences() {
   ApplyFormColor(CalcFD);
   ApplyFormColor(LogPanel->LogTB);
   QPalette memo = LogPanel->TrailLB->palette();
-  memo.setColor(QPalette::Base, QtColor(prefs.UIColors.ROColor, memo));
+  memo.setColor(QPalette::Base, ToQColor(prefs.UIColors.ROColor, memo));
   LogPanel->TrailLB->setPalette(memo);
   if (TCalcScreen* shown = shownScreen())
     shown->UpdatePreferences();
@@ -129,7 +129,7 @@ void TDoCalcsForm::UpdateSettings() {
 
 void TDoCalcsForm::ApplyFormColor(QWidget* widget) {
   QPalette palette = widget->palette();
-  palette.setColor(QPalette::Window, QtColor(Preferences().FormColor, palette));
+  palette.setColor(QPalette::Window, ToQColor(Preferences().FormColor, palette));
   widget->setPalette(palette);
   widget->setAutoFillBackground(true);
 }

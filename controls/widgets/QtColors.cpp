@@ -6,14 +6,16 @@
 namespace {
 
 // The system colour indices the program uses, by the palette role that stands in for them.
-QColor SystemQColor(int index) {
-  const QPalette palette = QApplication::palette();
+QColor SystemQColor(int index, const QPalette& palette) {
   switch (index) {
   case 5: // window background
     return palette.color(QPalette::Base);
   case 6:  // window frame
   case 16: // button shadow
     return palette.color(QPalette::Mid);
+  case 7: // menu text
+  case 9: // caption text
+    return palette.color(QPalette::WindowText);
   case 8: // window text
     return palette.color(QPalette::Text);
   case 13: // highlight
@@ -29,6 +31,10 @@ QColor SystemQColor(int index) {
     return palette.color(QPalette::ButtonText);
   case 20: // button highlight
     return palette.color(QPalette::Light);
+  case 21: // 3-D dark shadow
+    return palette.color(QPalette::Shadow);
+  case 22: // 3-D light
+    return palette.color(QPalette::Midlight);
   case 23: // info text
     return palette.color(QPalette::ToolTipText);
   case 24: // info background
@@ -42,9 +48,11 @@ QColor SystemQColor(int index) {
 
 } // namespace
 
-QColor ToQColor(TColor color) {
+QColor ToQColor(TColor color) { return ToQColor(color, QApplication::palette()); }
+
+QColor ToQColor(TColor color, const QPalette& palette) {
   if (color < 0)
-    return SystemQColor(color & 0xFF);
+    return SystemQColor(color & 0xFF, palette);
   return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
 }
 
