@@ -1,5 +1,6 @@
 #include "PaperComments.h"
 
+#include "BusyCursor.h"
 #include "KeyPreview.h"
 
 #include <QApplication>
@@ -20,16 +21,6 @@ namespace {
 
 constexpr int ToolbarHeight = 61;
 constexpr int EditWidth = 325;
-
-// The normal cursor while the dialog is up, and the cursor that was shown back afterwards, on
-// every way out.
-class TNormalCursor {
-public:
-  TNormalCursor() { QGuiApplication::setOverrideCursor(Qt::ArrowCursor); }
-  ~TNormalCursor() { QGuiApplication::restoreOverrideCursor(); }
-  TNormalCursor(const TNormalCursor&) = delete;
-  TNormalCursor& operator=(const TNormalCursor&) = delete;
-};
 
 QToolButton* ToolButton(QToolBar* bar, const QString& name, const QString& caption) {
   auto* button = new QToolButton;

@@ -1,12 +1,26 @@
 #pragma once
 
+#include <QCursor>
 #include <QGuiApplication>
 
-// The busy cursor for the lifetime of the guard, restored on every way out, exceptions included.
-class TBusyCursor {
+// A cursor shown for the lifetime of the guard; the one before comes back on every way out,
+// exceptions included.
+class TCursorGuard {
 public:
-  TBusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~TBusyCursor() { QGuiApplication::restoreOverrideCursor(); }
-  TBusyCursor(const TBusyCursor&) = delete;
-  TBusyCursor& operator=(const TBusyCursor&) = delete;
+  explicit TCursorGuard(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
+  ~TCursorGuard() { QGuiApplication::restoreOverrideCursor(); }
+  TCursorGuard(const TCursorGuard&) = delete;
+  TCursorGuard& operator=(const TCursorGuard&) = delete;
+};
+
+// The busy cursor while a computation runs.
+class TBusyCursor : public TCursorGuard {
+public:
+  TBusyCursor() : TCursorGuard(Qt::WaitCursor) {}
+};
+
+// The normal arrow while a modal box or dialog is up, even under a busy cursor.
+class TNormalCursor : public TCursorGuard {
+public:
+  TNormalCursor() : TCursorGuard(Qt::ArrowCursor) {}
 };

@@ -1,16 +1,17 @@
 #include "QtMessageBoxes.h"
 
+#include "BusyCursor.h"
+
 #include <QApplication>
 #include <QMessageBox>
 
 namespace {
 
 void ShowBox(QMessageBox::Icon icon, const std::string& text) {
-  QApplication::setOverrideCursor(Qt::ArrowCursor);
+  const TNormalCursor normal;
   QMessageBox box(icon, QApplication::applicationName(), QString::fromStdString(text),
                   QMessageBox::Ok, QApplication::activeWindow());
   box.exec();
-  QApplication::restoreOverrideCursor();
 }
 
 } // namespace
